@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QObject;
+
+struct HttpRequest {
+    QByteArray method;
+    QUrl url;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+struct HttpResult {
+    int status = 0; ///< 0 when no answer came at all.
+    QByteArray body;
+    /// Why the request failed. It never holds the address, which may carry a secret.
+    std::optional<QString> fault;
+};
+
+/// Sends HTTP requests without blocking. Anything but a whole answer with status 200 is a fault.
+class HttpClient {
+public:
+    using Done = std::function<void(const HttpResult &)>;
+
+    virtual ~HttpClient() = default;
+
+    /// `done` runs once, on a later turn of the event loop, unless `context` is gone by then.
+    virtual void send(const HttpRequest &request, QObject *context, Done done) = 0;
+    /// While disabled nothing leaves the device: every request, also one under way, ends as a fault.
+    virtual void setEnabled(bool enabled) = 0;
+};

@@ -1,0 +1,119 @@
+#include "platform/NotificationSchedule.h"
+
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Timers stand still while the machine sleeps and do not see its clock being set, so look at the time often.
+constexpr std::chrono::milliseconds LONGEST_WAIT = 1min;
+
+QDateTime firingOf(const DailyNotification &notification)
+{
+    const QDateTime firing(notification.firstDay, notification.time);
+    // The hour that daylight-saving time skips comes an hour later.
+    return firing.isValid() ? firing : QDateTime(notification.firstDay, notification.time.addSecs(3600));
+}
+
+} // namespace
+
+NotificationSchedule::NotificationSchedule(Clock &clock, QString path, Due due)
+    : _clock(clock), _path(std::move(path)), _due(std::move(due)), _timer(clock)
+{
+    load();
+    arm();
+}
+
+void NotificationSchedule::put(const QString &id, const DailyNotification &notification)
+{
+    _entries.insert(id, notification);
+    store();
+}
+
+void NotificationSchedule::remove(const QString &id)
+{
+    if (_entries.remove(id))
+        store();
+}
+
+void NotificationSchedule::clear()
+{
+    _entries.clear();
+    store();
+}
+
+void NotificationSchedule::load()
+{
+    const QSettings file(_path, QSettings::IniFormat);
+    for (const QString &id : file.childGroups()) {
+        const auto field = [&](const char *name) { return file.value(id + u'/' + QLatin1StringView(name)); };
+        DailyNotification notification{
+            .title = field("title").toString(),
+            .body = field("body").toString(),
+            .tickerText = field("ticker").toString(),
+            .actionLabel = field("actionLabel").toString(),
+            .actionData = field("actionData").toString(),
+            .playSound = field("sound").toBool(),
+            .vibrate = field("vibrate").toBool(),
+            .firstDay = field("firstDay").toDate(),
+            .time = field("time").toTime(),
+        };
+        if (!notification.firstDay.isValid() || !notification.time.isValid())
+            continue;
+        advance(notification);
+        _entries.insert(id, notification);
+    }
+}
+
+void NotificationSchedule::store()
+{
+    QSettings file(_path, QSettings::IniFormat);
+    file.clear();
+    for (const auto &[id, notification] : _entries.asKeyValueRange()) {
+        file.beginGroup(id);
+        file.setValue("title", notification.title);
+        file.setValue("body", notification.body);
+        file.setValue("ticker", notification.tickerText);
+        file.setValue("actionLabel", notification.actionLabel);
+        file.setValue("actionData", notification.actionData);
+        file.setValue("sound", notification.playSound);
+        file.setValue("vibrate", notification.vibrate);
+        file.setValue("firstDay", notification.firstDay.toString(Qt::ISODate));
+        file.setValue("time", notification.time.toString(Qt::ISODate));
+        file.endGroup();
+    }
+    arm();
+}
+
+void NotificationSchedule::arm()
+{
+    if (_entries.isEmpty()) {
+        _timer.stop();
+        return;
+    }
+    auto wait = LONGEST_WAIT;
+    for (const DailyNotification &notification : std::as_const(_entries))
+        wait = std::clamp(std::chrono::milliseconds(_clock.now().msecsTo(firingOf(notification))), 0ms, wait);
+    _timer.start(wait, [this] { fireDue(); });
+}
+
+void NotificationSchedule::fireDue()
+{
+    for (const auto &[id, notification] : _entries.asKeyValueRange()) {
+        if (firingOf(notification) <= _clock.now()) {
+            advance(notification);
+            _due(id, notification);
+        }
+    }
+    arm();
+}
+
+void NotificationSchedule::advance(DailyNotification &notification) const
+{
+    const QDateTime now = _clock.now();
+    notification.firstDay = std::max(notification.firstDay, now.date());
+    if (firingOf(notification) <= now)
+        notification.firstDay = notification.firstDay.addDays(1);
+}

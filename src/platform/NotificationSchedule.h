@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/LocalNotifications.h"
+#include "platform/Timer.h"
+
+#include <QMap>
+
+/// Keeps daily notifications in a file and says when one is due.
+class NotificationSchedule {
+public:
+    using Due = std::function<void(const QString &id, const DailyNotification &)>;
+
+    /// Arms what an earlier run left in the file. A firing that passed while the app was closed is not made up for.
+    NotificationSchedule(Clock &clock, QString path, Due due);
+
+    void put(const QString &id, const DailyNotification &notification);
+    void remove(const QString &id);
+    void clear();
+
+private:
+    void load();
+    void store();
+    void arm();
+    void fireDue();
+    void advance(DailyNotification &notification) const;
+
+    Clock &_clock;
+    QString _path;
+    Due _due;
+    Timer _timer;
+    QMap<QString, DailyNotification> _entries; ///< `firstDay` moves on to the day of the next firing.
+};

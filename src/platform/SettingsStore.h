@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSettings>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+/// Short texts, numbers and flags that outlive the run.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    /// Invalid for a missing key.
+    [[nodiscard]] virtual QVariant value(const QString &key) const = 0;
+    /// An invalid value removes the key. The change is certain to be on the device only after `save`.
+    virtual void setValue(const QString &key, const QVariant &value) = 0;
+    virtual void save() = 0;
+
+    [[nodiscard]] std::optional<QString> text(const QString &key) const;
+    /// A flag is on exactly when its text form is "true".
+    [[nodiscard]] bool isOn(const QString &key) const;
+    void saveValue(const QString &key, const QVariant &value);
+};
+
+/// Settings in an INI file, which is replaced as a whole so that a crash never leaves half of it.
+class FileSettingsStore final : public SettingsStore {
+public:
+    explicit FileSettingsStore(const QString &path);
+
+    [[nodiscard]] QVariant value(const QString &key) const override;
+    void setValue(const QString &key, const QVariant &value) override;
+    void save() override;
+
+private:
+    QSettings _file;
+};

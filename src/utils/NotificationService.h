@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QTime>
+
+class Clock;
+class LocalNotifications;
+
+/// The one daily reminder to update the rituals.
+class NotificationService : public QObject {
+    Q_OBJECT
+
+public:
+    NotificationService(LocalNotifications &notifications, const Clock &clock);
+
+    /// Reads "21:30" or "9:30 PM"; anything else counts as nine in the evening.
+    [[nodiscard]] static QTime timeOf(const QString &text);
+
+    /// Replaces the reminder by one that first fires at the next occurrence of the time.
+    void setupNotification(const QString &timeText);
+    void stopNotificationForCode(const QString &id);
+    void stopAll();
+
+signals:
+    void selected();
+
+private:
+    LocalNotifications &_notifications;
+    const Clock &_clock;
+};
