@@ -1,0 +1,70 @@
+#include "database/DatabaseDump.h"
+
+#include "database/Tables.h"
+#include "records/Lookup.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    return text.contains(u',') ? u'"' + text + u'"' : text;
+}
+
+template <class Records, class Fields>
+void writeFile(const QString &path, const Records &records, Fields fieldsOf)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    for (const auto &record : records) {
+        QStringList texts;
+        for (const QVariant &field : QVariantList(fieldsOf(record)))
+            texts.append(field.isNull() ? u"null"_s : field.toString());
+        file.write(texts.join(u',').toUtf8() + '\n');
+    }
+}
+
+} // namespace
+
+void dumpTables(Tables &tables, const QString &folder, const QString &firstColumn)
+{
+    const QDir dir(folder);
+    const CategoryList categories = tables.categories.getCategories().value_or(CategoryList());
+
+    writeFile(dir.filePath(u"comment2.csv"_s), tables.comments.getComments(), [&](const CommentVO &comment) {
+        return QVariantList{firstColumn, comment.comment, comment.week, comment.dow};
+    });
+    writeFile(dir.filePath(u"category2.csv"_s), categories, [&](const CategoryVO &category) {
+        return QVariantList{firstColumn, category.myorder, category.name, quoted(category.description)};
+    });
+    writeFile(dir.filePath(u"goal2.csv"_s), tables.goals.getGoals(), [&](const GoalVO &goal) {
+        const CategoryVO *category = findBy(categories, &CategoryVO::key, goal.categorykey);
+        return QVariantList{firstColumn,
+                            goal.myorder,
+                            goal.name,
+                            category ? category->name : u"UNKNOWN"_s,
+                            goal.numperweek,
+                            goal.dowtarget.mask(),
+                            quoted(goal.description),
+                            quoted(goal.reason),
+                            goal.deactive ? u"True"_s : u"False"_s,
+                            goal.shortname,
+                            goal.warninactivity};
+    });
+    writeFile(dir.filePath(u"goallog2.csv"_s), tables.logs.getGoalLogs(false), [&](const GoalLogVO &log) {
+        return QVariantList{firstColumn, log.value.bits(), log.goalname, log.week};
+    });
+    writeFile(dir.filePath(u"awesome2.csv"_s), tables.logs.getGoalLogs(true), [&](const GoalLogVO &log) {
+        return QVariantList{firstColumn, log.value.bits(), log.week};
+    });
+    writeFile(dir.filePath(u"myuser2.csv"_s), tables.user.getUsers(), [](const QSqlRecord &user) {
+        QVariantList fields;
+        for (int index = 1; index < user.count(); ++index)
+            fields.append(user.fieldName(index) == u"passhash" ? u""_s : user.value(index));
+        return fields;
+    });
+}

@@ -1,0 +1,75 @@
+#include "database/DatabaseHelper.h"
+
+#include "database/DatabaseDump.h"
+#include "database/Schema.h"
+
+#include <QScopedValueRollback>
+
+using namespace Qt::StringLiterals;
+
+DatabaseHelper::DatabaseHelper(const Context &context)
+    : tables(context), downloads(context, tables), sync(context, tables, downloads), account(context, tables),
+      _context(context)
+{
+}
+
+void DatabaseHelper::initializeDatabase()
+{
+    SqlConnection &connection = tables.sqlConnection;
+    const QString path = _context.platform.folders.file(Schema::FILE_NAME);
+    if (const auto reason = connection.open(path)) {
+        _failure = u"The database %1 cannot be opened: %2"_s.arg(path, *reason);
+        return;
+    }
+    connect(&connection, &SqlConnection::statementFailed, this,
+            [this](const QString &description) { _context.mobile.utils.errorLogs(description); });
+    connect(&connection, &SqlConnection::changeLost, this, &DatabaseHelper::reportLostChange);
+    _context.app.setLookup(std::bind_front(&DatabaseHelper::holds, this));
+    _context.app.username = tables.user.getUsername();
+
+    tables.logs.convertForeignLayout();
+    connect(&connection, &SqlConnection::recordsChanged, this, &DatabaseHelper::listsStale);
+}
+
+void DatabaseHelper::attemptDatabaseFixup()
+{
+    tables.sqlConnection.transaction([this] {
+        tables.categories.attemptFixUp();
+        tables.goals.attemptFixUp();
+        tables.logs.attemptFixUp();
+    });
+}
+
+void DatabaseHelper::dumpDatabaseToFiles(const QString &folder, const QString &firstColumn)
+{
+    dumpTables(tables, folder, firstColumn);
+}
+
+bool DatabaseHelper::holds(RecordKind kind, const QString &key)
+{
+    switch (kind) {
+    case RecordKind::Category:
+        return tables.categories.find(key).has_value();
+    case RecordKind::Goal:
+        // The logs of a deleted ritual outlive its row.
+        return tables.goals.find(key) ||
+               tables.sqlConnection.exists(u"SELECT 1 FROM goallogs WHERE goalkey = ? AND onserver = 3 LIMIT 1"_s,
+                                           {key});
+    case RecordKind::GoalLog:
+        return tables.logs.find(key).has_value();
+    }
+    return false;
+}
+
+void DatabaseHelper::reportLostChange()
+{
+    _context.app.bSyncErrorEncountered = true;
+    _context.mobile.alerts.show({.title = u"Not Saved"_s,
+                                 .text = u"The change could not be saved. Please check that this device has free "
+                                         "storage, and try again."_s});
+    // Reloading may itself try to write.
+    if (!_recovering) {
+        const QScopedValueRollback recovering(_recovering, true);
+        emit listsStale();
+    }
+}

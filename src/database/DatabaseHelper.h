@@ -1,0 +1,40 @@
+#pragma once
+
+#include "database/Tables.h"
+#include "database/sync/Account.h"
+#include "database/sync/PopulateDatabase.h"
+#include "database/sync/SyncEngine.h"
+
+/// The face of the database floor: the file with its tables, the sync engine and the account.
+class DatabaseHelper : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DatabaseHelper(const Context &context);
+
+    /// Opens the file, or leaves it untouched and sets `failure`.
+    void initializeDatabase();
+    /// Names the file that could not be opened, and the reason.
+    [[nodiscard]] const std::optional<QString> &failure() const { return _failure; }
+
+    /// After a reset of the server, marks the records with local keys for upload.
+    void attemptDatabaseFixup();
+    void dumpDatabaseToFiles(const QString &folder, const QString &firstColumn);
+
+    Tables tables;
+    PopulateDatabase downloads;
+    SyncEngine sync;
+    Account account;
+
+signals:
+    /// What the managers hold is no longer what is stored.
+    void listsStale();
+
+private:
+    [[nodiscard]] bool holds(RecordKind kind, const QString &key);
+    void reportLostChange();
+
+    Context _context;
+    std::optional<QString> _failure;
+    bool _recovering = false;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
+/// The one connection to the database file. A statement that fails yields nothing and is reported by a signal.
+class SqlConnection : public QObject {
+    Q_OBJECT
+
+public:
+    using Parameters = std::initializer_list<QVariant>;
+
+    SqlConnection() = default;
+    ~SqlConnection() override;
+
+    /// Opens or creates the file and ensures its tables. Gives the reason when it cannot; the file is then untouched.
+    [[nodiscard]] std::optional<QString> open(const QString &path);
+
+    /// Hands each row to `take`; false when the rows could not be read.
+    bool forEachRow(const QString &sql, Parameters parameters, const std::function<void(const QSqlQuery &)> &take);
+
+    template <class Read, class Row = std::invoke_result_t<Read, const QSqlQuery &>>
+    [[nodiscard]] std::optional<QList<Row>> select(const QString &sql, Parameters parameters, Read read)
+    {
+        QList<Row> rows;
+        if (!forEachRow(sql, parameters, [&](const QSqlQuery &row) { rows.append(read(row)); }))
+            return std::nullopt;
+        return rows;
+    }
+    [[nodiscard]] bool exists(const QString &sql, Parameters parameters);
+
+    /// Gives the number of rows changed. Outside a transaction the change is durable when this returns.
+    int execute(const QString &sql, Parameters parameters = {});
+
+    /// Stores all that `steps` writes, or, when any of its statements fails, none of it. Transactions nest.
+    bool transaction(const std::function<void()> &steps);
+    /// Within a transaction: it changes records behind the managers' backs.
+    void noteRecordsChanged() { _recordsChanged = true; }
+
+signals:
+    void statementFailed(const QString &description);
+    /// A transaction is about to begin: the last chance to store what refers to the records as they are.
+    void aboutToChange();
+    /// A transaction that noted so has been stored.
+    void recordsChanged();
+    /// A transaction could not be stored.
+    void changeLost();
+
+private:
+    QSqlQuery *run(const QString &sql, Parameters parameters);
+    void fail(const QString &sql, const QSqlQuery &query);
+
+    QSqlDatabase _database;
+    std::unordered_map<QString, QSqlQuery> _prepared;
+    QString _lastError;
+    bool _inTransaction = false;
+    bool _doomed = false;
+    bool _recordsChanged = false;
+};

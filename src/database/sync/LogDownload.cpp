@@ -1,0 +1,82 @@
+#include "database/sync/LogDownload.h"
+
+#include "database/tables/UnsentSundays.h"
+
+using namespace Qt::StringLiterals;
+
+LogDownload::LogDownload(const Context &context, Tables &tables)
+    : _tables(tables), _firstDay(context.app.firstDay()), _unsentSundays(UnsentSundays(context.settings()).keys())
+{
+    for (const GoalVO &goal : tables.goals.getGoals() + tables.goals.getGoalsLocalOnly()) {
+        _goals.insert(goal.key, goal);
+        _goalNames.insert(goal.name);
+    }
+}
+
+void LogDownload::store(GoalLogList logs)
+{
+    if (logs.isEmpty())
+        return;
+    readHeld(logs);
+    bool foreignLayout = false;
+    for (GoalLogVO &log : logs) {
+        if (!attachToRitual(log))
+            continue;
+        storeOne(log);
+        foreignLayout |= log.value.layout() != _firstDay;
+    }
+    // Now, not after the run: a tap on a week in the other layout would drop its Sunday.
+    if (foreignLayout)
+        _tables.logs.convertForeignLayout();
+}
+
+void LogDownload::readHeld(const GoalLogList &logs)
+{
+    const auto range = std::ranges::minmax_element(logs, {}, &GoalLogVO::week);
+    for (const GoalLogVO &log : _tables.logs.where(u"week >= ? AND week <= ?"_s, {range.min->week, range.max->week})) {
+        if (log.onserver != SyncState::Deleted)
+            _held.insert({log.goalkey, log.week}, log);
+        if (isUnsent(log.onserver))
+            _unsentKeys.insert(log.key);
+    }
+}
+
+/// The server keeps the name that a ritual had when the log went up.
+bool LogDownload::attachToRitual(GoalLogVO &log) const
+{
+    if (log.goalkey == Keys::AWESOME_GOAL)
+        return true;
+    const auto goal = _goals.constFind(log.goalkey);
+    if (goal == _goals.cend()) {
+        // Its ritual comes with a later run, and the log with it. Until then a namesake would show its pearls.
+        return Keys::isLocal(log.goalkey) || log.goalkey.isEmpty() || !_goalNames.contains(log.goalname);
+    }
+    log.goalname = goal->name;
+    return goal->onserver != SyncState::Deleted;
+}
+
+void LogDownload::storeOne(GoalLogVO &log)
+{
+    const Place place{log.goalkey, log.week};
+    const GoalLogList held = _held.values(place); // The one that the week shows comes first.
+    if (_unsentKeys.contains(log.key) ||
+        std::ranges::any_of(held, [](const GoalLogVO &row) { return isUnsent(row.onserver); }))
+        return;
+
+    if (!held.isEmpty()) {
+        // A value in the other layout says nothing about the Sunday that this device shows in that week.
+        const GoalLogVO &shown = held.first();
+        const bool sundayUnsent = _unsentSundays.contains(shown.key);
+        if (sundayUnsent || log.value.layout() != _firstDay)
+            log.value = log.value.withSunday(shown.value.sunday(_firstDay), _firstDay);
+        if (sundayUnsent)
+            log.onserver = SyncState::Changed;
+        for (const GoalLogVO &row : held) {
+            if (row.key != log.key)
+                _tables.logs.remove(row.key);
+        }
+        _held.remove(place);
+    }
+    _tables.logs.write(log);
+    _held.insert(place, log);
+}

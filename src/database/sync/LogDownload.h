@@ -1,0 +1,29 @@
+#pragma once
+
+#include "database/Tables.h"
+
+#include <QSet>
+
+/// Stores one answer's week logs, so that each ritual keeps one log for each week.
+class LogDownload {
+public:
+    LogDownload(const Context &context, Tables &tables);
+
+    /// Call within a transaction.
+    void store(GoalLogList logs);
+
+private:
+    using Place = std::pair<QString, int>; ///< A ritual's key and a week.
+
+    void readHeld(const GoalLogList &logs);
+    bool attachToRitual(GoalLogVO &log) const;
+    void storeOne(GoalLogVO &log);
+
+    Tables &_tables;
+    FirstDay _firstDay;
+    QStringList _unsentSundays;
+    QHash<QString, GoalVO> _goals;
+    QSet<QString> _goalNames;
+    QMultiHash<Place, GoalLogVO> _held;
+    QSet<QString> _unsentKeys;
+};

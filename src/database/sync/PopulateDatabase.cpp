@@ -1,0 +1,170 @@
+#include "database/sync/PopulateDatabase.h"
+
+#include "database/sync/LogDownload.h"
+#include "database/tables/UnsentSundays.h"
+
+namespace {
+
+CategoryVO categoryOf(const Entity &entity)
+{
+    return {.key = entity.text(u"key"),
+            .name = entity.text(u"name"),
+            .description = entity.text(u"description"),
+            .myorder = entity.integer(u"myorder"),
+            .deleted = entity.flag(u"deleted")};
+}
+
+GoalVO goalOf(const Entity &entity)
+{
+    return {.key = entity.text(u"key"),
+            .name = entity.text(u"name"),
+            .shortname = entity.text(u"shortname"),
+            .description = entity.text(u"description"),
+            .reason = entity.text(u"reason"),
+            .categorykey = entity.text(u"categorykey"),
+            .numperweek = entity.integer(u"numperweek"),
+            .dowtarget = TargetDays(entity.integer(u"dowtarget")),
+            .deactive = entity.integer(u"deactive"),
+            .myorder = entity.integer(u"myorder"),
+            .goalnamechange = NameChange::ByServer,
+            .deleted = entity.flag(u"deleted")};
+}
+
+GoalLogVO logOf(const Entity &entity)
+{
+    return {.key = entity.text(u"key"),
+            .week = entity.integer(u"week"),
+            .goalkey = entity.text(u"goalkey"),
+            .goalname = entity.text(u"goalname"),
+            .value = WeekValue(entity.integer(u"value"))};
+}
+
+GoalLogVO awesomeLogOf(const Entity &entity)
+{
+    GoalLogVO log = logOf(entity);
+    log.goalkey = Keys::AWESOME_GOAL;
+    log.goalname = Keys::AWESOME_NAME;
+    return log;
+}
+
+CommentVO commentOf(const Entity &entity)
+{
+    return {.key = entity.text(u"key"),
+            .comment = entity.text(u"comment"),
+            .week = entity.integer(u"week"),
+            .dow = entity.integer(u"dow")};
+}
+
+/// An entity without a key is passed over.
+template <class Record>
+QList<Record> recordsOf(const EntityList &entities, Record (*read)(const Entity &))
+{
+    QList<Record> records;
+    records.reserve(entities.size());
+    for (const Entity &entity : entities) {
+        if (Record record = read(entity); !record.key.isEmpty())
+            records.append(std::move(record));
+    }
+    return records;
+}
+
+} // namespace
+
+PopulateDatabase::PopulateDatabase(const Context &context, Tables &tables) : _context(context), _tables(tables) {}
+
+void PopulateDatabase::store(const EntityList &entities, const std::function<void()> &steps)
+{
+    if (entities.isEmpty())
+        return;
+    _context.mobile.syncChanges = true;
+    _context.app.uiFeedbackVerbose(SyncNotice::Step);
+    _tables.sqlConnection.transaction([&] {
+        steps();
+        _tables.sqlConnection.noteRecordsChanged();
+    });
+}
+
+/// The records that this device knows go first: a rename or a delete among them frees a name that a new one may bear.
+template <class DAO, class Record, class Remove>
+void PopulateDatabase::storeNamed(DAO &table, QList<Record> records, Remove remove)
+{
+    QSet<QString> listed;
+    for (const Record &record : records)
+        listed.insert(record.key);
+    std::ranges::stable_partition(records, [&](const Record &record) { return table.find(record.key).has_value(); });
+
+    for (const Record &record : std::as_const(records)) {
+        if (!record.deleted)
+            table.storeDownloaded(record, listed);
+        else if (const auto held = table.find(record.key); !held || !isUnsent(held->onserver))
+            remove(record.key);
+    }
+}
+
+void PopulateDatabase::populateCategoriesFromXML(const EntityList &entities)
+{
+    _refusedDeletes.clear();
+    store(entities, [&] {
+        storeNamed(_tables.categories, recordsOf(entities, categoryOf), [this](const QString &key) {
+            if (!_tables.categories.deleteCategory(key))
+                _refusedDeletes.insert(key);
+        });
+    });
+}
+
+void PopulateDatabase::populateGoalsFromXML(const EntityList &entities)
+{
+    store(entities, [&] {
+        GoalList goals = recordsOf(entities, goalOf);
+        for (GoalVO &goal : goals) {
+            goal.categoryname = goal.categorykey.isEmpty()
+                                    ? CategoryVO::GENERAL
+                                    : _tables.categories.find(goal.categorykey).value_or(CategoryVO()).name;
+        }
+        storeNamed(_tables.goals, goals, [this](const QString &key) { _tables.goals.deleteGoal(key); });
+        _refusedDeletes.removeIf([this](const QString &key) { return _tables.categories.deleteCategory(key); });
+    });
+}
+
+void PopulateDatabase::populateGoalLogsFromXML(const EntityList &entities)
+{
+    store(entities, [&] { LogDownload(_context, _tables).store(recordsOf(entities, logOf)); });
+}
+
+void PopulateDatabase::populateAwesomeFromXML(const EntityList &entities)
+{
+    store(entities, [&] { LogDownload(_context, _tables).store(recordsOf(entities, awesomeLogOf)); });
+}
+
+void PopulateDatabase::populateCommentsFromXML(const EntityList &entities)
+{
+    store(entities, [&] {
+        for (const CommentVO &comment : recordsOf(entities, commentOf))
+            _tables.comments.postComment(CRUD::CREATESERVER, comment);
+    });
+}
+
+bool PopulateDatabase::releaseHeldBackUploads()
+{
+    UnsentSundays sundays(_context.settings());
+    const QStringList logKeys = sundays.keys();
+    if (logKeys.isEmpty() && _refusedDeletes.isEmpty())
+        return false;
+
+    const bool stored = _tables.sqlConnection.transaction([&] {
+        for (const QString &key : logKeys) {
+            if (auto log = _tables.logs.find(key); log && log->onserver == SyncState::InStep) {
+                log->onserver = SyncState::Changed;
+                _tables.logs.update(*log);
+            }
+        }
+        // A ritual has joined the category since the other device deleted it, so every device needs it back.
+        for (const QString &key : std::as_const(_refusedDeletes))
+            _tables.categories.revive(key);
+    });
+    if (stored) {
+        sundays.clear();
+        _refusedDeletes.clear();
+    }
+    return stored;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "database/Tables.h"
+#include "database/sync/DownloadList.h"
+#include "platform/Timer.h"
+#include "records/Entity.h"
+
+class PopulateDatabase;
+
+/// Runs a sync: the status, the uploads of categories, of rituals and of logs, the downloads, and the sync time.
+///
+/// A request that fails does not stop a run, but marks it; the sync time then stays, so the next run repeats the work.
+class SyncEngine {
+public:
+    /// Where a run goes on after a pause.
+    enum Step { CATEGORIES = 0, GOALS = 1, LOGS = 2 };
+
+    SyncEngine(const Context &context, Tables &tables, PopulateDatabase &downloads);
+
+    /// False while a run is under way: the new one then follows it.
+    [[nodiscard]] bool beginRun();
+    /// The status answer, which starts the uploads. Without an entity, the run ends as failed.
+    void getConnectionResults(const EntityList &status);
+    void syncStepDone(int nextStep);
+    /// The answer to the run's last request.
+    void storeSyncTime(const EntityList &status);
+
+    void startTestConnection();
+    /// Without an entity, the test has failed.
+    void setTestConnectionResults(const EntityList &status);
+
+private:
+    void syncDatabaseServer(int step, ServerStatus status);
+    void endPhaseWith(Step next);
+    void queueDownloads(ServerStatus status);
+    void cleanupLocalChanges();
+    void noteSuccess();
+
+    Context _context;
+    Tables &_tables;
+    PopulateDatabase &_downloads;
+    EventSequenceDispatcher _queue;
+    Timer _pause;
+    bool _anotherRunFollows = false;
+};

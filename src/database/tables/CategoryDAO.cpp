@@ -1,0 +1,106 @@
+#include "database/tables/CategoryDAO.h"
+
+#include "database/tables/GoalDAO.h"
+#include "events/GoalEvent.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr std::pair<QLatin1StringView, QLatin1StringView> DEFAULTS[] = {
+    {CategoryVO::GENERAL, "Default category"_L1},
+    {"Health"_L1, "Health and Fitness"_L1},
+    {"Relationships"_L1, "Friends, Family, and Community"_L1},
+    {"Home"_L1, "Home"_L1},
+    {"Work"_L1, "Career"_L1},
+    {"Fun"_L1, "Fun, Recreation, and Hobbies"_L1},
+    {"Money"_L1, "Finances"_L1},
+    {"Growth"_L1, "Personal Development/Growth"_L1},
+};
+} // namespace
+
+CategoryDAO::CategoryDAO(const Context &context, SqlConnection &connection, GoalDAO &goals)
+    : NamedRecordDAO(context, connection, RecordKind::Category, u"categories"_s), _goals(goals)
+{
+}
+
+std::optional<CategoryList> CategoryDAO::getCategories()
+{
+    const QString inOrder = u"ORDER BY myorder, rowid"_s;
+    auto rows = select(inOrder, {});
+    if (!rows || !rows->isEmpty())
+        return rows;
+    _sql.transaction([this] { storeDefaults(); });
+    return select(inOrder, {});
+}
+
+void CategoryDAO::storeDefaults()
+{
+    int order = 0;
+    for (const auto &[name, description] : DEFAULTS) {
+        const auto key = _context.app.getUniqueKeyByString(name, RecordKind::Category);
+        postCategory(key ? CRUD::UPDATE : CRUD::CREATE,
+                     {.key = key.value_or(QString()), .name = name, .description = description, .myorder = ++order});
+    }
+}
+
+void CategoryDAO::postCategory(CRUD operation, CategoryVO category)
+{
+    if (operation == CRUD::CREATESERVER) {
+        storeDownloaded(category, {});
+        return;
+    }
+    prepare(operation, category);
+    if (operation == CRUD::DELETE && Keys::isLocal(category.key)) {
+        deleteCategory(category.key);
+        return;
+    }
+    if (!_sql.transaction([&] { write(category); }) || !mayUploadNow() || operation == CRUD::CREATE)
+        return;
+    _context.send(GoalEvent{.type = operation == CRUD::DELETE ? GoalEvent::DELETECATEGORY : GoalEvent::PUTGOALCATEGORY,
+                            .categoryvo = category});
+}
+
+bool CategoryDAO::deleteCategory(const QString &key)
+{
+    if (_sql.exists(u"SELECT 1 FROM goals WHERE categorykey = ?"_s, {key}))
+        return false;
+    remove(key);
+    return true;
+}
+
+void CategoryDAO::attemptFixUp()
+{
+    _sql.transaction([this] {
+        for (const CategoryVO &category : where(u"IFNULL(onserver, 0) IN (0, 2)"_s)) {
+            if (!Keys::isLocal(category.key))
+                continue;
+            setState(category.key, SyncState::Created);
+            _sql.execute(u"UPDATE goals SET onserver = 1 WHERE categorykey = ? AND "_s + LIVE, {category.key});
+        }
+    });
+}
+
+std::optional<CategoryList> CategoryDAO::select(const QString &clause, SqlConnection::Parameters parameters) const
+{
+    return _sql.select(u"SELECT dbkey, name, description, myorder, onserver FROM categories "_s + clause, parameters,
+                       [](const QSqlQuery &row) {
+                           const QString key = row.value(0).toString();
+                           return CategoryVO{.dbkey = key,
+                                             .key = key,
+                                             .name = row.value(1).toString(),
+                                             .description = row.value(2).toString(),
+                                             .myorder = row.value(3).toInt(),
+                                             .onserver = stateOf(row.value(4))};
+                       });
+}
+
+void CategoryDAO::write(const CategoryVO &category)
+{
+    _sql.execute(u"REPLACE INTO categories (dbkey, name, description, myorder, onserver) VALUES (?,?,?,?,?)"_s,
+                 {category.key, category.name, category.description, category.myorder, column(category.onserver)});
+}
+
+void CategoryDAO::moveChildren(const QString &oldKey, const QString &newKey)
+{
+    _goals.updateGoalsEx(oldKey, newKey);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "database/tables/NamedRecordDAO.h"
+#include "records/CategoryVO.h"
+#include "records/GoalVO.h"
+
+class GoalLogDAO;
+
+/// The table `goals`: one row for each ritual.
+class GoalDAO final : public NamedRecordDAO<GoalVO> {
+public:
+    GoalDAO(const Context &context, SqlConnection &connection, GoalLogDAO &logs);
+
+    /// The rituals that are not deleted, in their order.
+    [[nodiscard]] GoalList getGoals() const;
+    /// The first ritual of that name that is not deleted.
+    [[nodiscard]] std::optional<GoalVO> getGoalByName(const QString &name) const;
+    /// Those that wait for the server.
+    [[nodiscard]] GoalList getGoalsLocalOnly() const { return where(WAITING); }
+    [[nodiscard]] std::optional<QString> findCategoryKey(const QString &categoryName) const;
+
+    /// Stores a change made on this device, has the lists reloaded unless more changes follow and, when it can, sends
+    /// the change to the server at once.
+    void postGoal(CRUD operation, GoalVO goal, bool moreFollow = false);
+    /// Removes the row and its week logs.
+    void deleteGoal(const QString &key);
+
+    /// Moves the rituals of a category that is about to be deleted to "General".
+    void deleteCategoryCheck(const CategoryVO &category);
+    /// Rituals that still point at the local key of the category's name follow it to its present key.
+    void updateGoals(const CategoryVO &category);
+    /// Points a category's rituals at its new key, which the server then has to hear of.
+    void updateGoalsEx(const QString &oldKey, const QString &newKey);
+
+    /// After a reset of the server, trims the names of the rituals with a local key and marks them as new.
+    void attemptFixUp();
+
+private:
+    [[nodiscard]] std::optional<GoalList> select(const QString &clause,
+                                                 SqlConnection::Parameters parameters) const override;
+    void write(const GoalVO &goal) override;
+    void moveChildren(const QString &oldKey, const QString &newKey) override;
+    [[nodiscard]] bool categoryHolds(const QString &key) const;
+    void repair(GoalVO goal);
+
+    GoalLogDAO &_logs;
+};

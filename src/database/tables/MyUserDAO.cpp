@@ -1,0 +1,64 @@
+#include "database/tables/MyUserDAO.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr auto ROW = "record1"_L1;
+constexpr auto DIGEST_ENTRY = "account"_L1;
+} // namespace
+
+void MyUserDAO::setCredentials(const Credentials &credentials, bool signIn)
+{
+    _context.platform.credentials->write(DIGEST_ENTRY, credentials.passhash, this, {});
+    _sql.transaction([&] {
+        const SqlConnection::Parameters values{credentials.username, ROW};
+        if (!signIn || _sql.execute(u"UPDATE user SET username = ?, passhash = '' WHERE dbkey = ?"_s, values) == 0)
+            _sql.execute(u"REPLACE INTO user (username, dbkey, passhash) VALUES (?, ?, '')"_s, values);
+    });
+}
+
+void MyUserDAO::getCredentials(const std::function<void(const std::optional<Credentials> &)> &found)
+{
+    const QSqlRecord row = getUsers().value(0);
+    if (row.isNull("username")) {
+        found(std::nullopt);
+        return;
+    }
+    const QString username = row.value("username").toString();
+    CredentialStore &store = *_context.platform.credentials;
+
+    // An older file holds the digest itself. The column is its only copy until the keyring has taken it.
+    if (const QString digest = row.value("passhash").toString(); !digest.isEmpty()) {
+        store.write(DIGEST_ENTRY, digest, this, [this](bool kept) {
+            if (kept)
+                _sql.execute(u"UPDATE user SET passhash = ''"_s);
+        });
+    }
+    store.read(DIGEST_ENTRY, this, [username, found](const std::optional<QString> &digest) {
+        const bool usable = digest && !digest->isEmpty();
+        found(usable ? std::optional(Credentials{username, *digest}) : std::nullopt);
+    });
+}
+
+std::optional<QString> MyUserDAO::getUsername() const
+{
+    const QSqlRecord row = getUsers().value(0);
+    return row.isNull("username") ? std::nullopt : std::optional(row.value("username").toString());
+}
+
+QString MyUserDAO::getLastSyncTime() const
+{
+    const QList<QSqlRecord> rows = getUsers();
+    return rows.isEmpty() ? u"-1"_s : rows.first().value("lastsync").toString();
+}
+
+bool MyUserDAO::setLastSyncTime(const QString &time)
+{
+    return _sql.transaction([&] { _sql.execute(u"UPDATE user SET lastsync = ? WHERE dbkey = ?"_s, {time, ROW}); });
+}
+
+QList<QSqlRecord> MyUserDAO::getUsers() const
+{
+    return _sql.select(u"SELECT * FROM user"_s, {}, [](const QSqlQuery &row) { return row.record(); })
+        .value_or(QList<QSqlRecord>());
+}

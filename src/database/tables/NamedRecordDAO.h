@@ -1,0 +1,52 @@
+#pragma once
+
+#include "database/tables/TableDAO.h"
+#include "records/Keys.h"
+
+/// What categories and rituals have in common: the server matches them by name, other records refer to them by key,
+/// and that key can change.
+template <class Record>
+class NamedRecordDAO : public TableDAO {
+public:
+    virtual ~NamedRecordDAO() = default;
+
+    [[nodiscard]] std::optional<Record> find(const QString &key) const;
+
+    /// Gives a record a key in server form; its children follow. None while the user has no identifier.
+    std::optional<QString> changeKeyFromLocal(Record &record);
+
+    /// The record as it is to be sent now, or none when it no longer needs to go or has to wait.
+    /// Only one upload is under way at a time, and the next confirmation is checked against it.
+    [[nodiscard]] std::optional<Record> beginUpload(const QString &key);
+    void serverUpdateFinished(const QString &key, const QString &oldKey);
+    void serverDeleteFinished(const QString &key, const QString &oldKey);
+
+    /// Stores a live record from the server, unless a change of this device is waiting under its key.
+    /// `listed` are all the keys of its download: rows under those are other records, whatever their names.
+    void storeDownloaded(const Record &record, const QSet<QString> &listed);
+
+protected:
+    NamedRecordDAO(const Context &context, SqlConnection &connection, RecordKind kind, QString table);
+
+    /// `clause` follows the table's name.
+    [[nodiscard]] virtual std::optional<QList<Record>> select(const QString &clause,
+                                                              SqlConnection::Parameters parameters = {}) const = 0;
+    virtual void write(const Record &record) = 0;
+    virtual void moveChildren(const QString &oldKey, const QString &newKey) = 0;
+
+    [[nodiscard]] QList<Record> where(const QString &condition, SqlConnection::Parameters parameters = {}) const;
+    /// Sets the key and the state under which a change made on this device is stored.
+    void prepare(CRUD operation, Record &record) const;
+    void setState(const QString &key, SyncState state);
+    void remove(const QString &key);
+    /// When a row holds the new key already, that one stays and takes over the children.
+    void changeKey(const QString &oldKey, const QString &newKey);
+
+private:
+    [[nodiscard]] bool takesOverUnconfirmedName(const Record &record) const;
+    std::optional<Record> takeSent(const QString &key);
+
+    RecordKind _kind;
+    QString _table;
+    std::optional<Record> _sent;
+};

@@ -1,0 +1,20 @@
+#include "database/tables/UnsentSundays.h"
+
+#include "enum/Setting.h"
+#include "platform/SettingsStore.h"
+
+QStringList UnsentSundays::keys() const
+{
+    return _settings.value(Setting::UNSENT_SUNDAYS).toStringList();
+}
+
+void UnsentSundays::add(const QStringList &more)
+{
+    if (!more.isEmpty())
+        _settings.saveValue(Setting::UNSENT_SUNDAYS, keys() + more);
+}
+
+void UnsentSundays::clear()
+{
+    _settings.saveValue(Setting::UNSENT_SUNDAYS, {});
+}

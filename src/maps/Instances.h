@@ -1,0 +1,22 @@
+#pragma once
+
+#include "database/DatabaseHelper.h"
+#include "managers/CommentManager.h"
+#include "managers/GoalLogManager.h"
+#include "managers/GoalManager.h"
+#include "server/SyncServer.h"
+
+/// The single instances that the event maps connect.
+struct Instances {
+    explicit Instances(const Context &context)
+        : context(context), goals(context), logs(context), comments(context), database(context), gaeService(context)
+    {
+    }
+
+    Context context;
+    GoalManager goals;
+    GoalLogManager logs;
+    CommentManager comments;
+    DatabaseHelper database;
+    SyncServer gaeService;
+};

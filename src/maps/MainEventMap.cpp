@@ -1,0 +1,130 @@
+#include "maps/MainEventMap.h"
+
+#include "events/AwesomeEvent.h"
+#include "events/BatchEvent.h"
+#include "events/GoalEvent.h"
+#include "events/GoalLogEvent.h"
+#include "events/NotificationEvent.h"
+#include "server/ServerActivity.h"
+
+using namespace Qt::StringLiterals;
+using Lane = SyncServer::Lane;
+
+MainEventMap::MainEventMap(Instances &instances) : EventMap(instances)
+{
+    routeModel();
+    routeUploads();
+    routeSettings();
+    routeComments();
+}
+
+void MainEventMap::routeModel()
+{
+    onChange(BatchEvent::BATCH, [](auto &e) { e.steps(); });
+    onChange(GoalEvent::GOALEVENT, [this](auto &e) { goals.goalCRUD(e.nType, e.goalvo); });
+    onChange(GoalEvent::CATEGORYEVENT, [this](auto &e) { goals.categoryCRUD(e.nType, e.categoryvo); });
+    onChange(GoalEvent::GOALREORDER, [this](auto &) { goals.goalReorder(); });
+    onChange(GoalLogEvent::LOGCLICK, [this](auto &e) { logs.goalLogStatusChange(e.colnum, e.rownum, e.value); });
+    onChange(GoalLogEvent::NEWPEARLUP, [this](auto &e) { logs.pearlUp(e.colnum); });
+    on(GoalLogEvent::GETWEEK, [this](auto &e) { logs.setupWeekGoalLogs(e.datevo); });
+    on(GoalLogEvent::GETMONTH, [this](auto &e) { logs.setupMonthGoalLogs(e.datevo, e.goalvo, e.tour); });
+    on(GoalLogEvent::FLUSHCACHE, [this](auto &) { logs.flushCache(); });
+    on(AwesomeEvent::GETMONTH, [this](auto &e) { logs.setupMonthAwesome(e.datevo); });
+    on(AwesomeEvent::REFRESHVIEW, [this](auto &) { logs.refreshAwesomeView(); });
+}
+
+void MainEventMap::routeUploads()
+{
+    on(GoalEvent::PUTGOALCATEGORY, [this](auto &e) { upload(tables.categories, e.categoryvo.key, e.sequence); });
+    on(GoalEvent::DELETECATEGORY, [this](auto &e) { upload(tables.categories, e.categoryvo.key, e.sequence); });
+    on(GoalEvent::PUTGOAL, [this](auto &e) { upload(tables.goals, e.goalvo.key, e.sequence); });
+    on(GoalEvent::DELETEGOAL, [this](auto &e) { upload(tables.goals, e.goalvo.key, e.sequence); });
+    on(GoalLogEvent::PUTGOALLOG, [this](auto &e) { uploadLog(e.goallogvo.key, e.sequence); });
+    on(AwesomeEvent::PUTAWESOME, [this](auto &e) { uploadLog(e.key, e.sequence); });
+
+    on(ServerActivity::STARTED, [this](auto &) { context.app.uiFeedbackServer(ServerNotice::Started); });
+    on(ServerActivity::SUCCESS, [this](auto &) { context.app.uiFeedbackServer(ServerNotice::Succeeded); });
+    on(ServerActivity::FAILURE, [this](auto &) { context.app.uiFeedbackServer(ServerNotice::Failed); });
+}
+
+void MainEventMap::routeSettings()
+{
+    using Event = NotificationEvent;
+    using Mode = GoalManager::EmailAnswer;
+    const auto setting = &ServerRequest::setting;
+    const auto mailNotSent = [this] { goals.showEmailMessage(NotifyVO::NO_SERVER); };
+
+    on(Event::EMAILGETSTATUS, [this](auto &) { askEmailStatus({"GET", u"email/status"_s}, Mode::Status); });
+    on(Event::EMAILENABLE, [this](auto &e) {
+        askEmailStatus({"POST", u"email/enabled"_s, {{"emailenable", e.emailenable}}}, Mode::Switched);
+    });
+    on(Event::EMAILSENDCODE,
+       [=, this](auto &) { sendSetting(ServerRequest::setting(u"email/verification"_s), mailNotSent); });
+    on(Event::EMAILNEW,
+       [=, this](auto &e) { sendSetting(setting(u"email/address"_s, "newemail", e.newemail), mailNotSent); });
+    on(Event::SETTIMEZONE,
+       [=, this](auto &e) { sendSetting(setting(u"settings/timezone"_s, "timezone", e.timezone)); });
+    on(Event::SETSYNCTYPE,
+       [=, this](auto &e) { sendSetting(setting(u"settings/synctype"_s, "synctype", e.synctype)); });
+    on(Event::SETCALENDARTYPE, [this](auto &e) { sendCalendarType(e.calendartype); });
+    on(Event::PEARLTYPE, [=, this](auto &e) {
+        request(setting(u"settings/pearltype"_s, "pearltype", e.pearltype),
+                {.lane = Lane::Account, .answered = std::bind_front(&GoalManager::pearlTypeReturned, &goals)});
+    });
+}
+
+void MainEventMap::routeComments()
+{
+    onChange(CommentEvent::COMMENTEVENT, [this](auto &e) { comments.commentCRUD(e.nType, e.commentvo); });
+    on(CommentEvent::GETWEEK, [this](auto &e) { comments.setupComments(e.weeknum, e.dow); });
+    on(CommentEvent::POSTNEWCOMMENT, [this](auto &e) { sendComment(e, CRUD::CREATE); });
+    on(CommentEvent::POSTEDITCOMMENT, [this](auto &e) { sendComment(e, CRUD::UPDATE); });
+    on(CommentEvent::POSTDELETECOMMENT, [this](auto &e) { sendComment(e, CRUD::DELETE); });
+}
+
+template <class DAO>
+void MainEventMap::upload(DAO &table, const QString &key, Sequence sequence)
+{
+    gaeService.send(
+        {.request = [&table, key] { return ServerRequest::uploadOf(table.beginUpload(key)); }, .sequence = sequence});
+}
+
+void MainEventMap::uploadLog(const QString &key, Sequence sequence)
+{
+    const auto request = [this, key, sequence] {
+        // A change of the first day lines up every log; once the server is gone they wait for the next sync.
+        const bool hopeless = !sequence && !context.mobile.mayReachServer();
+        return hopeless ? std::nullopt : ServerRequest::uploadOf(tables.logs.beginUpload(key));
+    };
+    gaeService.send({.request = request, .sequence = sequence});
+}
+
+void MainEventMap::sendSetting(const ServerRequest &setting, std::function<void()> failed)
+{
+    request(setting, {.lane = Lane::Account, .failed = std::move(failed), .report = SyncServer::Report::InLog});
+}
+
+void MainEventMap::sendCalendarType(int calendarType)
+{
+    const auto confirmed = [this, calendarType](const EntityList &) {
+        // The user may have switched again meanwhile, and that choice is not confirmed yet.
+        if ((calendarType == 1) == context.app.bStartWeekMonday())
+            goals.successfulCall(NotificationEvent::SETCALENDARTYPE.name);
+    };
+    request(ServerRequest::setting(u"settings/calendartype"_s, "calendartype", calendarType),
+            {.lane = Lane::Account, .answered = confirmed});
+}
+
+void MainEventMap::askEmailStatus(const ServerRequest &question, GoalManager::EmailAnswer mode)
+{
+    request(question, {.lane = Lane::Account,
+                       .answered = [this, mode](const EntityList &status) { goals.emailCodeReturned(status, mode); },
+                       .failed = [this, mode] { goals.emailCodeReturned({}, mode); }});
+}
+
+void MainEventMap::sendComment(const CommentEvent &event, CRUD operation)
+{
+    request(ServerRequest::comment(event),
+            {.answered = std::bind_front(&CommentManager::serverReturnedComment, &comments, operation),
+             .sequence = event.sequence});
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "maps/EventMap.h"
+
+/// Routes the screens' requests to the managers, and record uploads and account settings to the server.
+class MainEventMap : public EventMap {
+public:
+    explicit MainEventMap(Instances &instances);
+
+private:
+    void routeModel();
+    void routeUploads();
+    void routeSettings();
+    void routeComments();
+
+    /// Sends the record as it is stored when its turn comes.
+    template <class DAO>
+    void upload(DAO &table, const QString &key, Sequence sequence);
+    void uploadLog(const QString &key, Sequence sequence);
+    void sendSetting(const ServerRequest &setting, std::function<void()> failed = {});
+    void sendCalendarType(int calendarType);
+    void askEmailStatus(const ServerRequest &question, GoalManager::EmailAnswer mode);
+    void sendComment(const CommentEvent &event, CRUD operation);
+};

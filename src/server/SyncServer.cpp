@@ -1,0 +1,76 @@
+#include "server/SyncServer.h"
+
+#include "server/ServerActivity.h"
+
+using namespace Qt::StringLiterals;
+
+SyncServer::SyncServer(const Context &context) : _context(context), _parser(context), _faults(context) {}
+
+void SyncServer::send(Call call)
+{
+    const Lane lane = call.lane;
+    callsIn(lane).push_back(std::move(call));
+    // Later, when the transaction that asked for it has been stored or undone.
+    if (callsIn(lane).size() == 1)
+        callLater(this, [this, lane] { startFirst(lane); });
+}
+
+bool SyncServer::isIdle() const
+{
+    return std::ranges::all_of(_lanes, [](const auto &calls) { return calls.empty(); });
+}
+
+void SyncServer::startFirst(Lane lane)
+{
+    const std::optional<ServerRequest> request = callsIn(lane).front().request();
+    if (!request) {
+        finishFirst(lane);
+        return;
+    }
+    _context.send(ServerActivity{ServerActivity::STARTED});
+    _context.platform.http->send(request->toHttp(_context.platform.deployment.BASE_URL), this,
+                                 [this, lane, sent = *request](const HttpResult &result) {
+                                     conclude(callsIn(lane).front(), sent, result);
+                                     finishFirst(lane);
+                                 });
+}
+
+void SyncServer::conclude(const Call &call, const ServerRequest &request, const HttpResult &result)
+{
+    const std::optional<ServerAnswer> answer = result.fault ? std::nullopt : ServerAnswer::read(result.body);
+    _context.send(ServerActivity{answer ? ServerActivity::SUCCESS : ServerActivity::FAILURE});
+    if (!answer) {
+        recordFailure(call, u"%1: %2"_s.arg(request.description(), result.fault.value_or(u"Unreadable answer"_s)));
+    } else {
+        _parser.parseXML(*answer);
+        if (request.isAnsweredBy(*answer)) {
+            if (call.answered)
+                call.answered(answer->entities);
+            return;
+        }
+        if (!answer->isRefusal())
+            recordFailure(call, request.description() + u": Unexpected answer"_s);
+        else if (call.lane == Lane::Records)
+            _context.app.bSyncErrorEncountered = true;
+    }
+    if (call.failed)
+        call.failed();
+}
+
+void SyncServer::recordFailure(const Call &call, const QString &fault)
+{
+    if (call.report == Report::OnStrip)
+        _faults.recordFault(fault);
+    else if (call.report == Report::InLog)
+        _faults.recordFaultEx(fault);
+}
+
+void SyncServer::finishFirst(Lane lane)
+{
+    const Sequence sequence = callsIn(lane).front().sequence;
+    callsIn(lane).pop_front();
+    if (!callsIn(lane).empty())
+        callLater(this, [this, lane] { startFirst(lane); });
+    if (sequence)
+        _context.send(SequenceEvent{.type = EventSequenceDispatcher::EVENT_FINISHED, .sequence = sequence});
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "events/EventSequenceDispatcher.h"
+#include "server/FaultHandler.h"
+#include "server/GaeParser.h"
+#include "server/ServerRequest.h"
+
+#include <array>
+#include <deque>
+
+/// Carries requests to the sync server and hands out their answers, always on a later turn of the event loop.
+class SyncServer : public QObject {
+public:
+    /// Within a lane one request ends before the next goes out, so nothing overtakes an earlier change.
+    enum class Lane { Records, Account };
+    /// What a failure does beside running `failed`.
+    enum class Report { OnStrip, InLog, Never };
+
+    struct Call {
+        Lane lane = Lane::Records;
+        /// Asked when the call's turn has come; none means that nothing needs to be sent any more.
+        std::function<std::optional<ServerRequest>()> request;
+        std::function<void(const EntityList &)> answered;
+        /// After a fault, a refusal, or an answer in another form than the request expects.
+        std::function<void()> failed;
+        Report report = Report::OnStrip;
+        Sequence sequence = nullptr;
+    };
+
+    explicit SyncServer(const Context &context);
+
+    void send(Call call);
+    [[nodiscard]] bool isIdle() const;
+    [[nodiscard]] const GaeParser &parser() const { return _parser; }
+
+private:
+    std::deque<Call> &callsIn(Lane lane) { return _lanes.at(static_cast<size_t>(lane)); }
+    void startFirst(Lane lane);
+    void conclude(const Call &call, const ServerRequest &request, const HttpResult &result);
+    void recordFailure(const Call &call, const QString &fault);
+    void finishFirst(Lane lane);
+
+    Context _context;
+    GaeParser _parser;
+    FaultHandler _faults;
+    std::array<std::deque<Call>, 2> _lanes;
+};
