@@ -1,0 +1,72 @@
+#pragma once
+
+#include "standins/evernote/OAuth.h"
+
+#include <QDir>
+
+namespace standin {
+
+class Database;
+
+/// A notebook as the service holds it.
+struct Notebook {
+    QString guid;
+    QString name;
+};
+
+/// A file attached to a note.
+struct Picture {
+    QString fileName;
+    QString mime;
+    QByteArray body; ///< Its size and MD5 were checked on arrival.
+};
+
+/// A note as the service holds it.
+struct Note {
+    QString guid;
+    QString notebookGuid;
+    QString title;
+    QString content;
+    QStringList tags = {};
+    QList<Picture> pictures = {};
+};
+
+/// The Evernote service with a single account, which every token opens.
+class Evernote {
+public:
+    Evernote(Database &database, const QDir &dataFolder, const QString &baseUrl);
+    Q_DISABLE_COPY_MOVE(Evernote)
+
+    /// Answers the requests that are meant for this service.
+    std::optional<Response> handle(const Request &request);
+
+    [[nodiscard]] QString noteStoreUrl() const { return _noteStoreUrl; }
+    void setConsumer(const QString &key, const QString &secret) { _oauth.setConsumer(key, secret); }
+
+    /// A valid access token, as an authorisation would end with.
+    QString issueToken();
+    void expireTokens();
+    /// Makes the next note store call fail with this error code.
+    void failNextCall(int errorCode) { _nextError = errorCode; }
+    /// The error code that a call with this token meets, if any; uses up a failure that was asked for.
+    std::optional<int> admit(const QString &token);
+
+    [[nodiscard]] QList<Notebook> notebooks() const;
+    Notebook addNotebook(const QString &name);
+    /// Deletes every notebook with its notes.
+    void deleteNotebooks();
+
+    /// In order of arrival.
+    [[nodiscard]] QList<Note> notes() const;
+    /// Keeps the note, and writes a copy for people to look at into "notes/GUID/" of the data folder.
+    void addNote(const Note &note);
+
+private:
+    Database &_database;
+    QDir _notesFolder;
+    QString _noteStoreUrl;
+    OAuth _oauth;
+    std::optional<int> _nextError;
+};
+
+} // namespace standin

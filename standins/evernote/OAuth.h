@@ -1,0 +1,49 @@
+#pragma once
+
+#include "standins/Http.h"
+
+#include <QRect>
+#include <QSet>
+
+#include <functional>
+#include <optional>
+
+namespace standin {
+
+inline constexpr char16_t DefaultConsumerKey[] = u"standn-0000";
+inline constexpr char16_t DefaultConsumerSecret[] = u"0123456789abcdef";
+
+/// Where the authorisation page puts its two buttons, in CSS pixels from its top left corner.
+inline constexpr QRect AuthorizeButton(20, 110, 280, 60);
+inline constexpr QRect DeclineButton(20, 190, 280, 60);
+
+/// OAuth 1.0 with PLAINTEXT signatures: both steps, the authorisation page between them, and the callback page.
+class OAuth {
+public:
+    OAuth(QString noteStoreUrl, std::function<QString()> issueToken);
+
+    std::optional<Response> handle(const Request &request);
+    void setConsumer(const QString &key, const QString &secret);
+
+private:
+    /// An authorisation under way; it has a verifier once the user has agreed.
+    struct Grant {
+        QString callback;
+        QString verifier = {};
+    };
+
+    /// The name of the first field that both steps need and that is wrong.
+    [[nodiscard]] std::optional<QString> wrongField(const Fields &fields) const;
+    Response temporaryCredentials(const Fields &fields);
+    Response authorise(const Fields &fields);
+    Response tokenCredentials(const Fields &fields);
+
+    QString _noteStoreUrl;
+    std::function<QString()> _issueToken;
+    QString _consumerKey = QString::fromUtf16(DefaultConsumerKey);
+    QString _consumerSecret = QString::fromUtf16(DefaultConsumerSecret);
+    QSet<std::pair<QString, QString>> _usedNonces; ///< Each with its timestamp.
+    QMap<QString, Grant> _grants;                  ///< By temporary token.
+};
+
+} // namespace standin
