@@ -1,0 +1,58 @@
+#include "app/SolvaneMobileVede.h"
+
+#include "enum/Setting.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr std::chrono::milliseconds SIGN_IN_LASTS = 48h;
+}
+
+SolvaneMobileVede::SolvaneMobileVede(Platform services)
+    : platform(std::move(services)), app(platform), mobile(platform, app), context{platform, dispatcher, app, mobile},
+      instances(context), appsEventMap(instances), mainEventMap(instances), mobileViewMap(instances, navigator)
+{
+}
+
+SolvaneMobileVede::~SolvaneMobileVede()
+{
+    suspend();
+}
+
+std::optional<QString> SolvaneMobileVede::start()
+{
+    const SettingsStore &settings = *platform.settings;
+    app.setStartWeekMonday(settings.isOn(Setting::START_WEEK_MONDAY));
+    app.initDataModel();
+    mobile.skipjack = settings.isOn(Setting::SKIP_SIGN_UP);
+    mobile.setNetworkAllowed(!settings.isOn(Setting::DISABLE_NETWORK));
+    app.bMuteSounds = settings.isOn(Setting::NO_SOUNDS);
+    mobile.initDataModel();
+    if (const auto style = settings.text(Setting::PEARL_TYPE))
+        app.setPearlType(style->section(u'.', 0, 0).toInt());
+
+    context.send(DatabaseSyncEvent{.type = DatabaseSyncEvent::INITIALIZEDB});
+    if (const auto &failure = instances.database.failure())
+        return failure;
+
+    app.fitToDevice(platform.device.size, platform.device.dpi);
+    showHome();
+    return std::nullopt;
+}
+
+void SolvaneMobileVede::activate()
+{
+    const qint64 signedIn = platform.settings->value(Setting::LOGIN_TIME).toLongLong();
+    if (!mobile.loggedIn || signedIn <= 0 ||
+        platform.clock->now().toMSecsSinceEpoch() - signedIn <= SIGN_IN_LASTS.count())
+        return;
+    context.send(LoginEvent{.type = LoginEvent::SIGNINDB, .bForceTry = true});
+    app.bServerReset = {};
+}
+
+void SolvaneMobileVede::suspend()
+{
+    if (const auto &screen = navigator.activeView())
+        screen->suspend();
+    platform.settings->save();
+}

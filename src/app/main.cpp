@@ -1,0 +1,60 @@
+#include "app/CommandLine.h"
+#include "app/MainWindow.h"
+#include "app/SolvaneMobileVede.h"
+#include "platform/Session.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int fail(const QString &reason)
+{
+    std::fprintf(stderr, "solvane: %s\n", qUtf8Printable(reason));
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    const CommandLine line = CommandLine::parse(arguments);
+    if (line.mistake)
+        return fail(*line.mistake);
+    if (line.help) {
+        std::puts(CommandLine::USAGE);
+        return EXIT_SUCCESS;
+    }
+
+    QGuiApplication::setApplicationName(u"Solvane"_s);
+    QGuiApplication::setDesktopFileName(u"solvane"_s);
+    const StorageFolders folders(line.dataDir.isEmpty() ? StorageFolders::standardLocation() : line.dataDir);
+    if (!folders.prepare())
+        return fail(u"The data folder '%1' cannot be written to."_s.arg(folders.path()));
+    if (!Session::hasDisplay())
+        return fail(u"There is no display to open a window on."_s);
+
+    // The web view, which is loaded only for signing in to Evernote, needs this from the start.
+    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QGuiApplication qt(argc, argv);
+    Session::quitOnTermination();
+
+    SolvaneMobileVede application(
+        Platform::desktop(line.deployment, line.device(), folders, std::make_shared<SystemClock>()));
+    if (const auto failure = application.start()) {
+        fail(*failure);
+        if (Session::isWatched()) {
+            const MainWindow message(*failure);
+            QGuiApplication::exec();
+        }
+        return EXIT_FAILURE;
+    }
+    const MainWindow main(application);
+    return main.window() ? QGuiApplication::exec() : fail(u"The window could not be loaded."_s);
+}

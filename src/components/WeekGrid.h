@@ -1,0 +1,80 @@
+#pragma once
+
+#include "components/PendingTaps.h"
+#include "components/RowModel.h"
+
+#include <QUrl>
+
+#include <deque>
+
+class MobileGoalsPresenter;
+
+/// One cell of the week grid: a ritual's name, one of its days, or a day of the awesome row.
+struct GridCell {
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(bool heading MEMBER heading)
+    Q_PROPERTY(int rowHeight MEMBER rowHeight)
+    Q_PROPERTY(QUrl picture MEMBER picture)
+    Q_PROPERTY(QUrl rings MEMBER rings)
+
+public:
+    QString label;
+    bool heading = false;
+    int rowHeight = 0; ///< 0 for a row that Daily Focus Mode hides.
+    QUrl picture;
+    QUrl rings;
+};
+
+/// What the parts of the week grid show, and what a tap on them does.
+class WeekGrid : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The week screen owns its grid")
+    Q_PROPERTY(RowModel *names READ names CONSTANT)
+    Q_PROPERTY(RowModel *awesomeDays READ awesomeDays CONSTANT)
+    Q_PROPERTY(QStringList letters READ letters NOTIFY layoutChanged)
+    /// The one column that is shown, or 0 for the whole week.
+    Q_PROPERTY(int singleDay READ singleDay NOTIFY layoutChanged)
+
+public:
+    static constexpr int HEADER_HEIGHT = 30;
+
+    WeekGrid(const Context &context, MobileGoalsPresenter &presenter);
+
+    [[nodiscard]] RowModel *names() { return &_names; }
+    [[nodiscard]] RowModel *awesomeDays() { return &_awesomeDays; }
+    /// The cells of the day column at a position from 1. The first one shows the single day.
+    Q_INVOKABLE RowModel *dayColumn(int position);
+    [[nodiscard]] QStringList letters() const;
+    [[nodiscard]] int singleDay() const { return _singleDay; }
+
+    /// Draws everything again, for one day or for the whole week.
+    void show(int singleDay);
+    void reportPendingTaps() { _pending.reportAll(); }
+
+    /// Cycles the pearl of a row, counted from 0, in the day column at a position.
+    Q_INVOKABLE void tap(int row, int position);
+    Q_INVOKABLE void fillUp(int column) const;
+    Q_INVOKABLE void openRitual(int row) const;
+    Q_INVOKABLE void openAwesomeness() const;
+
+signals:
+    void layoutChanged();
+
+private:
+    [[nodiscard]] int columnAt(int position) const { return position == 1 && _singleDay ? _singleDay : position; }
+    [[nodiscard]] Pearl pearlAt(int row, int column) const;
+    [[nodiscard]] int rowHeight(int row) const;
+    void refreshRows();
+    void refreshColumn(int position);
+    void refreshAwesomeDays();
+
+    Context _context;
+    MobileGoalsPresenter &_presenter;
+    PendingTaps _pending;
+    int _singleDay = 0;
+    RowModel _names{GridCell::staticMetaObject};
+    RowModel _awesomeDays{GridCell::staticMetaObject};
+    std::deque<RowModel> _columns;
+};

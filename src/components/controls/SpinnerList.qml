@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Solvane
+
+// A wheel of entries. It only asks: bind `selectedIndex`, and change its source in `onPicked`.
+Control {
+    id: wheel
+
+    property alias model: list.model
+    property int selectedIndex: 0
+    property int rowHeight: 36
+    property int visibleRows: 3
+    // Draws the entry that stands in its parent's `entry` and `position`.
+    property Component renderer: PlainText {
+        text: parent.entry
+        font.pixelSize: 16
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    // The user has turned the wheel to another entry, or tapped one.
+    signal picked(int index)
+
+    function pick(index: int) {
+        if (index !== selectedIndex && index >= 0 && index < list.count)
+            picked(index);
+        showSelection();
+    }
+
+    function showSelection() {
+        list.currentIndex = selectedIndex;
+    }
+
+    implicitWidth: 120
+    implicitHeight: rowHeight * visibleRows
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.List
+    onSelectedIndexChanged: showSelection()
+    Keys.onUpPressed: pick(selectedIndex - 1)
+    Keys.onDownPressed: pick(selectedIndex + 1)
+
+    background: FieldGround {
+        focused: wheel.visualFocus
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width - 8
+            height: wheel.rowHeight
+            radius: 6
+            color: Qt.alpha(Theme.gold, 0.35)
+        }
+    }
+    contentItem: ListView {
+        id: list
+
+        function centre() {
+            wheel.showSelection();
+            positionViewAtIndex(currentIndex, ListView.Center);
+        }
+
+        clip: true
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        preferredHighlightBegin: (height - wheel.rowHeight) / 2
+        preferredHighlightEnd: preferredHighlightBegin + wheel.rowHeight
+        highlightMoveDuration: Theme.fadeTime
+        boundsBehavior: Flickable.StopAtBounds
+        onMovementEnded: wheel.pick(currentIndex)
+        onCountChanged: Qt.callLater(centre)
+
+        delegate: Loader {
+            id: row
+
+            required property int index
+            required property var modelData
+            readonly property var entry: modelData
+            readonly property int position: index
+
+            objectName: "idEntry" + index
+            width: list.width
+            height: wheel.rowHeight
+            opacity: ListView.isCurrentItem ? 1 : 0.55
+            sourceComponent: wheel.renderer
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: wheel.pick(row.index)
+            }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Solvane
+
+// The day letters over the seven columns. A tap on one fills up the week to that day.
+Row {
+    id: header
+
+    required property WeekGrid grid
+    required property int todayColumn
+
+    Repeater {
+        model: 7
+
+        WeekHeaderItemRendererMobile {
+            required property int index
+
+            objectName: "idDayLetter" + (index + 1)
+            text: header.grid.letters[index]
+            today: header.todayColumn === index + 1
+            onClicked: header.grid.fillUp(index + 1)
+        }
+    }
+}

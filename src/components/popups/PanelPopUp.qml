@@ -1,0 +1,28 @@
+import QtQuick
+import Solvane
+
+// A pop-up, by default as large as the window, with a titled panel in its middle. Children go into the panel's
+// column, which scrolls when it has to; `buttons` stand below it.
+PopUp {
+    id: popup
+
+    property alias title: panel.title
+    property alias panelName: panel.objectName
+    property real panelWidth: Math.min(width, 400, Viewport.width - 20)
+    default property alias content: panel.content
+    property alias buttons: panel.buttons
+
+    width: Viewport.width
+    height: Viewport.height
+
+    contentItem: Item {
+        PanelSkin {
+            id: panel
+
+            objectName: "idPanel"
+            anchors.centerIn: parent
+            width: popup.panelWidth
+            height: Math.min(implicitHeight, popup.height, Viewport.height - 20)
+        }
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Solvane
+
+// One row of a list on a card: an icon, a label over a second line, and an arrow.
+AbstractButton {
+    id: row
+
+    property string message
+    property url iconSource
+    property url decorator: Theme.image("rightarrow" + Viewport.densityClass)
+    // The first and the last row round the corners of the list.
+    property bool first: false
+    property bool last: false
+
+    implicitHeight: Math.max(52, implicitContentHeight + 20)
+    horizontalPadding: Theme.gap
+    Accessible.role: Accessible.ListItem
+    Accessible.name: text
+    Accessible.description: message
+
+    background: Item {
+        id: ground
+
+        clip: row.first || row.last
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: row.first ? 0 : -radius
+            anchors.bottomMargin: row.last ? 0 : -radius
+            radius: ground.clip ? Theme.radius : 0
+            color: row.down || row.visualFocus ? Theme.line : row.hovered ? Theme.field : Theme.card
+        }
+        Rectangle {
+            visible: !row.last
+            x: Theme.gap
+            y: parent.height - 1
+            width: parent.width - x
+            height: 1
+            color: Theme.line
+        }
+    }
+    contentItem: RowLayout {
+        spacing: 14
+
+        Image {
+            visible: row.iconSource.toString() !== ""
+            Layout.preferredWidth: 25
+            Layout.preferredHeight: 25
+            source: row.iconSource
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+        }
+        Column {
+            Layout.fillWidth: true
+
+            PlainText {
+                width: parent.width
+                text: row.text
+                font.pixelSize: 16
+                horizontalAlignment: Text.AlignLeft
+                maximumLineCount: 1
+            }
+            PlainText {
+                visible: text !== ""
+                width: parent.width
+                text: row.message
+                color: Theme.inkMuted
+                font.pixelSize: 13
+                horizontalAlignment: Text.AlignLeft
+                maximumLineCount: 1
+            }
+        }
+        Image {
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+            source: row.decorator
+            mipmap: true
+        }
+    }
+}

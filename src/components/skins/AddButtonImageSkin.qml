@@ -1,0 +1,7 @@
+import QtQuick
+import Solvane
+
+ImageButtonSkin {
+    picture: Theme.sizedImage("add", [28, 45])
+    Accessible.name: "Add"
+}

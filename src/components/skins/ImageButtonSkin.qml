@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Solvane
+
+// A button that is a picture, with a highlight behind it in some of its states.
+AbstractButton {
+    id: button
+
+    enum Shape {
+        NoShape,
+        RectangleShape,
+        EllipseShape
+    }
+
+    property url picture
+    property int pictureSize: 22
+    // The shape at rest, and under the pointer.
+    property int upShape: ImageButtonSkin.NoShape
+    property int activeShape: ImageButtonSkin.RectangleShape
+    // A toggle is highlighted while it is on or pressed. It only asks: bind `checked`.
+    property bool isToggle: false
+    property bool dimsWhenDisabled: true
+    property color shapeColor: Theme.light
+    property bool solid: false
+    readonly property bool lit: isToggle ? down || checked : down || hovered
+    readonly property int shape: !enabled ? ImageButtonSkin.NoShape : lit || visualFocus ? activeShape : upShape
+
+    implicitWidth: 42
+    implicitHeight: Theme.controlHeight
+    focusPolicy: Qt.TabFocus
+    opacity: enabled || !dimsWhenDisabled ? 1 : 0.5
+    Accessible.role: isToggle ? Accessible.CheckBox : Accessible.Button
+    onCheckableChanged: checkable = false
+
+    background: Item {
+        Rectangle {
+            readonly property bool round: button.shape === ImageButtonSkin.EllipseShape
+
+            visible: button.shape !== ImageButtonSkin.NoShape
+            anchors.centerIn: parent
+            width: button.width - (round ? 10 : 4)
+            height: round ? 32 : 38
+            radius: round ? height / 2 : Theme.radius
+            color: button.checked ? Theme.blue : button.shapeColor
+            opacity: button.checked || button.solid ? 1 : button.down ? 0.32 : button.lit ? 0.22 : 0.14
+        }
+    }
+    contentItem: Item {
+        Image {
+            anchors.centerIn: parent
+            width: button.pictureSize
+            height: button.pictureSize
+            source: button.picture
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+        }
+    }
+}

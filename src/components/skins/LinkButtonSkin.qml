@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Solvane
+
+// A button drawn as a text link; black on white while `checked`. It only asks: bind `checked`.
+AbstractButton {
+    id: link
+
+    property color color: Theme.light
+
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: 36
+    horizontalPadding: 10
+    Accessible.role: Accessible.Link
+    Accessible.name: text
+    onCheckableChanged: checkable = false
+
+    background: Rectangle {
+        radius: 6
+        color: link.checked ? "#FFFFFF" : "transparent"
+    }
+    contentItem: PlainText {
+        objectName: "labelDisplay"
+        text: link.text
+        color: link.checked ? "#000000" : link.color
+        font.bold: true
+        font.pixelSize: 14
+        font.underline: (link.hovered || link.visualFocus) && !link.checked
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

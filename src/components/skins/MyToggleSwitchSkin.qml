@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Solvane
+
+// The switch between targets and commitments. It only asks: bind `checked`, and change its source in `onClicked`.
+AbstractButton {
+    id: toggle
+
+    text: checked ? "Commitments" : "Targets"
+    implicitWidth: 170
+    implicitHeight: Theme.controlHeight
+    leftPadding: 58
+    opacity: enabled ? 1 : 0.5
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: text
+    onCheckableChanged: checkable = false
+
+    indicator: Rectangle {
+        y: (toggle.height - height) / 2
+        width: 48
+        height: 28
+        radius: height / 2
+        color: toggle.checked ? Theme.danger : "#C98A2B"
+        border.width: toggle.visualFocus ? 2 : 0
+        border.color: Theme.blue
+
+        Rectangle {
+            x: toggle.checked ? parent.width - width - y : y
+            y: 3
+            width: 22
+            height: width
+            radius: width / 2
+
+            Behavior on x {
+                NumberAnimation {
+                    duration: Theme.fadeTime
+                }
+            }
+        }
+    }
+    contentItem: PlainText {
+        text: toggle.text
+        verticalAlignment: Text.AlignVCenter
+    }
+}

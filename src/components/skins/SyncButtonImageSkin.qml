@@ -1,0 +1,26 @@
+import QtQuick
+import Solvane
+
+ImageButtonSkin {
+    id: button
+
+    implicitWidth: 78
+    picture: Theme.sizedImage("update", [40, 60])
+    pictureSize: 18
+    rightPadding: 36
+    upShape: ImageButtonSkin.EllipseShape
+    activeShape: ImageButtonSkin.EllipseShape
+    Accessible.name: label.text
+
+    PlainText {
+        id: label
+
+        objectName: "idSyncLabel"
+        anchors.verticalCenter: parent.verticalCenter
+        x: 34
+        text: "Sync"
+        color: Theme.light
+        font.pixelSize: 13
+        font.bold: true
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Solvane
+
+ScreenForm {
+    required property EditGoalDialog screen
+
+    active: screen.active
+    title: "EditGoalDialog"
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Solvane
+
+ScreenForm {
+    required property EditSettings screen
+
+    active: screen.active
+    title: "EditSettings"
+}

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+
+ScreenForm {
+    id: form
+
+    required property UpdateGoals screen
+    readonly property bool oneDay: screen.currentState === "portraitPhone"
+    readonly property bool noRituals: screen.currentState === "noRituals"
+    // Lying down, the screen has width to spare and no height.
+    readonly property bool pagerInBar: !Viewport.portraitMode && !oneDay && width >= 600
+
+    active: screen.active
+
+    navigationContent: SettingsButtonImageSkin {
+        objectName: "idSettingsButton"
+        onClicked: form.screen.openSettings(false)
+    }
+    titleContent: [
+        BarTitle {
+            visible: !form.oneDay
+            Layout.fillWidth: !form.pagerInBar || form.noRituals
+            Layout.preferredWidth: Viewport.tabletMode ? 140 : 92
+            text: "Solvane"
+            subtitle: "Daily rituals"
+        },
+        Item {
+            id: barSlot
+
+            visible: form.pagerInBar && !form.noRituals
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        },
+        PushButton {
+            objectName: "idDatePearlDay"
+            visible: form.oneDay
+            Layout.fillWidth: true
+            Layout.maximumWidth: 220
+            implicitHeight: 36
+            horizontalPadding: 6
+            font.pixelSize: 14
+            kind: form.screen.todayColumn === form.screen.grid.singleDay ? PushButton.Primary : PushButton.Tinted
+            text: form.screen.dayLabel
+            Accessible.description: "Fills up the rest days"
+            onClicked: form.screen.grid.fillUp(form.screen.grid.singleDay)
+        },
+        Item {
+            visible: form.oneDay
+            Layout.fillWidth: true
+        }
+    ]
+    actionContent: [
+        SyncButtonImageSkin {
+            objectName: "idSyncButton"
+            visible: form.screen.networkAllowed
+            onClicked: form.screen.sync()
+        },
+        CommitmentsButtonImageSkin {
+            objectName: "idCommitmentMode"
+            checked: form.screen.focusMode
+            onClicked: form.screen.toggleFocusMode()
+        },
+        HelpButtonImageSkin {
+            objectName: "idLaunchBrowser"
+            onClicked: form.screen.openSettings(true)
+        }
+    ]
+
+    SwipeHandler {
+        onSwipedLeft: form.screen.page(true)
+        onSwipedRight: form.screen.page(false)
+    }
+
+    Item {
+        id: bodySlot
+
+        width: parent.width
+        height: form.pagerInBar ? Theme.smallGap : 52
+    }
+
+    Pager {
+        parent: form.pagerInBar ? barSlot : bodySlot
+        visible: !form.noRituals
+        anchors.centerIn: parent
+        width: Math.min(parent.width, Viewport.tabletMode ? 400 : 330)
+        labelName: "idDatePearlWeek"
+        text: form.screen.weekLabel
+        fontSize: Viewport.tabletMode && !form.oneDay ? 18 : 14
+        onPaged: forward => form.screen.page(forward)
+    }
+
+    WeekGridView {
+        anchors.top: form.noRituals ? noRitualsPanel.bottom : bodySlot.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        screen: form.screen
+        empty: form.noRituals
+    }
+
+    NoRitualsPanel {
+        id: noRitualsPanel
+
+        visible: form.noRituals
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.gap
+        width: Math.min(420, parent.width - 2 * Theme.gap)
+    }
+
+    MySplashScreenImage {
+        parent: form
+        anchors.fill: parent
+        visible: !form.screen.loaded
+    }
+
+    Loader {
+        active: form.screen.gettingStartedOpen
+        sourceComponent: GettingStartedPopup {
+            visible: true
+            onClosed: form.screen.gettingStartedOpen = false
+        }
+    }
+
+    MessagePopUp {
+        id: message
+
+        width: Math.min(350, form.width - 10)
+        height: Math.min(400, form.height - 30)
+        title: "Sync"
+        owner: form
+    }
+
+    Connections {
+        target: form.screen
+
+        function onMessageRaised(text: string) {
+            message.show(text);
+        }
+    }
+}

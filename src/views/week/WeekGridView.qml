@@ -1,0 +1,110 @@
+import QtQuick
+import Solvane
+
+// The status strip, the day letters and the awesome row, over names and pearls that scroll together.
+Item {
+    id: view
+
+    required property UpdateGoals screen
+    required property bool empty
+    readonly property WeekGrid grid: screen.grid
+    readonly property bool oneDay: grid.singleDay !== 0
+    readonly property int gridWidth: Viewport.goalWidth + (oneDay || empty ? 1 : 7) * Viewport.pearlSizeWeek
+    // A window that has been made narrower than the grid still shows all of it.
+    readonly property real fit: Math.min(1, width / gridWidth)
+
+    Item {
+        width: view.width / view.fit
+        height: view.height / view.fit
+        scale: view.fit
+        transformOrigin: Item.TopLeft
+
+        Column {
+            id: head
+
+            x: Math.round((parent.width - view.gridWidth) / 2)
+            spacing: 4
+
+            Row {
+                SyncStatusImage {
+                    objectName: "idUserStatusImage"
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.name: "Account status"
+                    statusMode: view.screen.userImageSyncStatus
+                }
+                SyncStatusImage {
+                    objectName: "idSyncStatusImage"
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.name: "Sync status"
+                    statusMode: view.screen.syncImageSyncStatus
+                }
+                SyncComponent {
+                    objectName: "idSyncComponent"
+                    width: Viewport.goalWidth - x
+                    strip: view.screen.strip
+                }
+                WeekHeaderComponent {
+                    visible: !view.oneDay && !view.empty
+                    grid: view.grid
+                    todayColumn: view.screen.todayColumn
+                }
+            }
+            SuperManViewComponent {
+                objectName: "idSuperManView"
+                visible: !view.empty
+                grid: view.grid
+            }
+        }
+
+        ScrollArea {
+            objectName: "idGridScroller"
+            visible: !view.empty
+            anchors.fill: parent
+            anchors.topMargin: head.height + Theme.smallGap
+            contentHeight: hints.y + hints.height + Theme.gap
+
+            Row {
+                id: rows
+
+                x: head.x
+
+                GoalViewComponent {
+                    objectName: "idGoalView"
+                    grid: view.grid
+                }
+                Repeater {
+                    model: 7
+
+                    DayViewComponentMobile {
+                        required property int index
+
+                        objectName: "idDayView" + position
+                        visible: position === 1 || !view.oneDay
+                        position: index + 1
+                        grid: view.grid
+                    }
+                }
+            }
+
+            Column {
+                id: hints
+
+                y: rows.height + Theme.gap
+                x: (parent.width - width) / 2
+                width: Math.min(parent.width - 2 * Theme.largeGap, Math.max(view.gridWidth, 280))
+                spacing: 4
+
+                Hint {
+                    width: parent.width
+                    text: "Tap a cell: gold for done, again for a blue rest day. Tap a name to see its month."
+                }
+                Hint {
+                    objectName: "idRotateMessage"
+                    visible: !view.screen.focusMode
+                    width: parent.width
+                    text: view.oneDay ? "Turn your phone to see the whole week." : "Tap a day's letter to fill up the rest days until then."
+                }
+            }
+        }
+    }
+}

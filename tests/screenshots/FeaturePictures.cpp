@@ -1,0 +1,41 @@
+#include "screenshots/Scene.h"
+#include "support/SampleData.h"
+
+#include <QDir>
+
+// The pictures of the help pages and the feature lists. `scripts/screenshots --features` renews them.
+
+namespace {
+
+constexpr int JPEG_QUALITY = 85;
+
+void save(const Device &device, const QString &stem)
+{
+    const bool large = device->app.tabletMode;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(device.window().quick(), &leave);
+    QImage picture = device.window().grab();
+    // A whole phone would be too small to read, so its picture is the square at the top.
+    if (!large)
+        picture = picture.copy(0, 0, picture.width(), picture.width());
+
+    const QString folder = qEnvironmentVariable("SOLVANE_FEATURES");
+    for (const int density : folder.isEmpty() ? QList<int>() : QList{160, 240, 320}) {
+        const QString name = u"%1-%2-%3.jpg"_s.arg(stem, large ? u"large"_s : u"small"_s).arg(density);
+        const QImage scaled = picture.scaledToWidth((large ? 600 : 250) * density / 160, Qt::SmoothTransformation);
+        EXPECT_TRUE(scaled.save(QDir(folder).filePath(name), nullptr, JPEG_QUALITY));
+    }
+}
+
+} // namespace
+
+TEST(Features, Pictures)
+{
+    for (const DeviceFacts &facts : {DeviceFacts::phone(), DeviceFacts::tablet()}) {
+        Device device({.facts = facts, .window = true, .now = QDateTime(QDate(2026, 6, 25), QTime(18, 30))});
+        addSampleData(device);
+        device.clock->advance(1s);
+        for (int number = 1; number <= 5; ++number)
+            save(device, u"svoverview%1"_s.arg(number));
+    }
+}

@@ -1,0 +1,41 @@
+#include "support/Waiting.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A warning is a fault until proven otherwise: most come from a layout with a broken binding.
+void failOnWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray line = qFormatLogMessage(type, context, message).toUtf8();
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", line.constData());
+    else
+        ADD_FAILURE() << line.constData();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    testing::InitGoogleTest(&argc, argv);
+
+    // Nothing of the developer's own desktop takes part.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv("LC_ALL", "C.UTF-8");
+    setTimeZone("America/New_York");
+    const QTemporaryDir home;
+    for (const char *folder : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        qputenv(folder, home.path().toUtf8());
+
+    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    qInstallMessageHandler(failOnWarning);
+    const int status = RUN_ALL_TESTS();
+    qInstallMessageHandler(nullptr);
+    return status;
+}
