@@ -2,6 +2,7 @@
 
 #include "database/DatabaseDump.h"
 #include "database/Schema.h"
+#include "enum/Setting.h"
 
 #include <QScopedValueRollback>
 
@@ -27,7 +28,11 @@ void DatabaseHelper::initializeDatabase()
     _context.app.setLookup(std::bind_front(&DatabaseHelper::holds, this));
     _context.app.username = tables.user.getUsername();
 
-    tables.logs.convertForeignLayout();
+    // While the user's own switch is unconfirmed, values in the other layout mean that it was cut short.
+    if (_context.settings().isOn(Setting::START_WEEK_DUBIOUS))
+        tables.logs.fixupGoalLogsForStartWeekChange();
+    else
+        tables.logs.convertForeignLayout();
     connect(&connection, &SqlConnection::recordsChanged, this, &DatabaseHelper::listsStale);
 }
 

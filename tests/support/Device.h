@@ -42,6 +42,7 @@ public:
     void settle();
 
     SolvaneMobileVede *operator->() const { return _app.get(); }
+    SolvaneMobileVede &operator*() const { return *_app; }
     [[nodiscard]] Window &window() const { return *_window; }
     [[nodiscard]] MobileGoalsPresenter &presenter() const { return _app->mobileViewMap.presenter; }
     [[nodiscard]] Tables &tables() const { return _app->instances.database.tables; }

@@ -21,7 +21,7 @@ ScreenForm {
         BarTitle {
             visible: !form.oneDay
             Layout.fillWidth: !form.pagerInBar || form.noRituals
-            Layout.preferredWidth: Viewport.tabletMode ? 140 : 92
+            implicitWidth: Viewport.tabletMode ? 140 : 92
             text: "Solvane"
             subtitle: "Daily rituals"
         },

@@ -1,0 +1,62 @@
+#include "app/Program.h"
+#include "database/Schema.h"
+#include "standins/StandIn.h"
+#include "support/Device.h"
+
+namespace {
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(Program, SaysInOneLineWhyItCannotRun)
+{
+    const QTemporaryDir folder;
+    write(folder.filePath(u"prose"_s), "This is neither a folder, nor a configuration.");
+    write(folder.filePath(Schema::FILE_NAME), "This is not a database, and stays as it is.");
+    const QMap<QString, QString> noDisplay{{u"QT_QPA_PLATFORM"_s, {}}, {u"DISPLAY"_s, {}}, {u"WAYLAND_DISPLAY"_s, {}}};
+    const struct {
+        QStringList arguments;
+        const char *says;
+        QMap<QString, QString> variables;
+    } cases[] = {
+        {{u"--colour"_s}, "colour"},
+        {{u"--device"_s, u"watch"_s}, "watch"},
+        {{u"--config"_s, folder.filePath(u"missing"_s)}, "missing"},
+        {{u"--config"_s, folder.filePath(u"prose"_s)}, "prose"},
+        {{u"--data-dir"_s, folder.filePath(u"prose/data"_s)}, "prose/data"},
+        {{u"--data-dir"_s, folder.path()}, "tovira_1.0.db cannot be opened: file is not a database"},
+        {{u"--data-dir"_s, folder.path()}, "no display", noDisplay},
+    };
+    for (const auto &each : cases) {
+        Program program(each.arguments, each.variables);
+        ASSERT_TRUE(program.ends());
+        EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 1));
+        const QByteArray said = program.readAllStandardError();
+        EXPECT_TRUE(said.count('\n') == 1 && said.contains(each.says)) << said.constData();
+    }
+}
+
+TEST(Program, StartsWithItsConfigurationAndEndsCleanlyWhenTerminated)
+{
+    const QTemporaryDir folder;
+    standin::StandIn server(folder.path());
+    write(folder.filePath(u"config.ini"_s), "; a comment\nBASE_URL = " + server.baseUrl().chopped(1).toUtf8() + '\n');
+    Program program({u"--device"_s, u"phone"_s, u"--data-dir"_s, folder.filePath(u"new/folder"_s), u"--config"_s,
+                     folder.filePath(u"config.ini"_s)},
+                    {{u"QT_LOGGING_RULES"_s, u"solvane.startup.info=true"_s}});
+    QByteArray said;
+    ASSERT_TRUE(waitUntil([&] { return (said += program.readAllStandardError()).contains("first load drawn"); }));
+    ASSERT_TRUE(waitUntil([&] { return !server.requests().isEmpty(); }));
+
+    program.terminate();
+    ASSERT_TRUE(program.ends());
+    EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 0));
+    EXPECT_EQ(said + program.readAllStandardError(), "solvane.startup: first load drawn\n");
+    EXPECT_TRUE(QFile::exists(folder.filePath(u"new/folder/"_s + Schema::FILE_NAME)));
+}

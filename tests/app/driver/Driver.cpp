@@ -1,0 +1,50 @@
+#include "app/SolvaneMobileVede.h"
+#include "app/driver/Steps.h"
+#include "services/SHA1.h"
+
+#include <QCoreApplication>
+#include <QGenericPlugin>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+/// Loaded into the real program through QT_QPA_GENERIC_PLUGINS=driver:FIRST_STEP, it plays steps and syncs without
+/// pause, and prints each step's number when that has returned.
+class Driver : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
+
+public:
+    QObject *create(const QString & /*name*/, const QString &firstStep) override
+    {
+        _step = firstStep.toInt();
+        auto *timer = new QTimer;
+        timer->callOnTimeout(this, &Driver::play);
+        QMetaObject::invokeMethod(
+            this, [timer] { timer->start(4ms); }, Qt::QueuedConnection);
+        return timer;
+    }
+
+private:
+    void play()
+    {
+        SolvaneMobileVede &application = SolvaneMobileVede::getInstance();
+        if (!application.mobile.initialLoadDone)
+            return;
+        if (!std::exchange(_signedIn, true))
+            application.context.send(LoginEvent{
+                .type = LoginEvent::SIGNIN, .user1 = u"ada@example.org"_s, .pass1 = SHA1::hash(u"secret"_s)});
+        else if (application.mobile.loggedIn && !application.app.bSyncInProgress && _step % 20 == 0)
+            application.context.send(DatabaseSyncEvent{.type = DatabaseSyncEvent::STARTSYNC});
+
+        playStep(application, _step);
+        std::printf("%d\n", _step++);
+        std::fflush(stdout);
+    }
+
+    int _step = 0;
+    bool _signedIn = false;
+};
+
+#include "Driver.moc"

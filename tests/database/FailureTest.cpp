@@ -1,0 +1,83 @@
+#include "database/Schema.h"
+#include "events/GoalLogEvent.h"
+#include "support/Device.h"
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(DatabaseFailure, MissingTablesAreMadeAtTheNextOpening)
+{
+    Device device;
+    device.stop();
+    device.sql(u"DROP TABLE goallogs"_s);
+    device.start();
+    device.addRitual(u"Run"_s);
+    device.mark(u"Run"_s, SUNDAY, Pearl::Gold);
+    device.restart();
+    EXPECT_EQ(device.pearls(u"Run"_s, SUNDAY, 1), u"G"_s);
+}
+
+TEST(DatabaseFailure, AnOperationThatFailsHalfwayLeavesNothingAndSaysSoOnce)
+{
+    const struct {
+        const char *operation;
+        const char *failingStep;
+        std::function<void(const Device &)> act;
+    } cases[] = {
+        {"tap", "INSERT ON goallogs WHEN new.goalname = 'Run'", [](auto &d) { d.mark(u"Run"_s, SUNDAY, u".G"_s); }},
+        {"fill-up", "INSERT ON goallogs WHEN new.goalname = 'Read'",
+         [](auto &d) { d.send(GoalLogEvent{.type = GoalLogEvent::NEWPEARLUP, .colnum = 7}); }},
+        {"rename", "UPDATE ON goallogs", [](auto &d) { d.renameRitual(u"Run"_s, u"Jog"_s); }},
+        {"delete", "DELETE ON goallogs", [](auto &d) { d.deleteRitual(u"Run"_s); }},
+        {"category", "INSERT ON categories", [](auto &d) { d.addCategory(u"Art"_s); }},
+        {"first day", "UPDATE ON goallogs WHEN new.goalname = 'Read'",
+         [](auto &d) { d.setFirstDay(FirstDay::Monday); }},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.operation);
+        Device device;
+        device.addRitual(u"Run"_s);
+        device.addRitual(u"Read"_s);
+        device.mark(u"Run"_s, SUNDAY, u"G"_s);
+        device.mark(u"Read"_s, SUNDAY, u"BG"_s);
+        const auto state = [&] {
+            return device.sql(u"SELECT * FROM goallogs"_s) + device.sql(u"SELECT * FROM goals"_s) + device.rows() +
+                   device.categories() + QStringList{device.pearls(u"Run"_s, SUNDAY)};
+        };
+        const QStringList before = state();
+
+        device.sql(u"CREATE TRIGGER full BEFORE %1 BEGIN SELECT RAISE(FAIL, 'disk full'); END"_s.arg(each.failingStep));
+        each.act(device);
+        EXPECT_EQ(state(), before);
+        EXPECT_TRUE(device.errorLog().contains(u"disk full"));
+        EXPECT_TRUE(device->mobile.alerts.text().contains(u"could not be saved"));
+        device->mobile.alerts.answer(false);
+        EXPECT_FALSE(device->mobile.alerts.showing());
+    }
+}
+
+TEST(DatabaseFailure, ADamagedFileIsNamedAndLeftAsItIs)
+{
+    constexpr int PAGE = 4096;
+    for (const int offset : {0, 3 * PAGE}) {
+        Device device;
+        device.stop();
+        const QString path = device.path(Schema::FILE_NAME);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(offset));
+        file.write(QByteArray(PAGE, 'x'));
+        file.close();
+        const QByteArray damaged = contentsOf(path);
+
+        EXPECT_TRUE(device.launch().value_or(QString()).contains(path));
+        device.stop();
+        EXPECT_EQ(contentsOf(path), damaged);
+    }
+}

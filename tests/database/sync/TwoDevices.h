@@ -1,0 +1,81 @@
+#pragma once
+
+#include "database/Schema.h"
+#include "standins/StandIn.h"
+#include "support/Device.h"
+#include "support/Snapshot.h"
+
+using standin::Fault;
+using standin::Request;
+
+/// Two devices and their server, in week 10, when a first sync needs few requests.
+struct TwoDevices {
+    static inline const QDate DAY{2010, 3, 7}; ///< A Sunday.
+    static inline const QString RUN = u"Run"_s;
+
+    [[nodiscard]] DeviceOptions options() const
+    {
+        return {.baseUrl = server.baseUrl(), .now = {DAY.addDays(3), {12, 0}}};
+    }
+    [[nodiscard]] static QStringList contents(const Device &device)
+    {
+        return Snapshot::ofFile(device.path(Schema::FILE_NAME)).lines();
+    }
+
+    /// Both signed in to one account that has "Run" with a few pearls.
+    void connect()
+    {
+        a.addRitual(RUN);
+        a.mark(RUN, DAY.addDays(-7), u"GB.....G"_s);
+        a.signUp();
+        b.signIn();
+        ASSERT_TRUE(a.sync());
+    }
+
+    /// What `edit` changes waits for the next sync.
+    static void offline(Device &device, const std::function<void()> &edit)
+    {
+        device.settle();
+        device->mobile.setNetworkAllowed(false);
+        edit();
+        device.settle();
+        device->mobile.setNetworkAllowed(true);
+    }
+
+    /// Acts once, at the moment when a request arrives whose method and path begin so.
+    void when(const QString &request, const std::function<Fault()> &act)
+    {
+        server.setFaults([this, request, act](const Request &arrived) {
+            if (!(arrived.method + u' ' + arrived.path).startsWith(request))
+                return Fault::None;
+            server.setFaults({});
+            return act();
+        });
+    }
+
+    void expectAgreement()
+    {
+        EXPECT_TRUE(a.sync() && b.sync() && a.sync());
+        EXPECT_THAT(contents(a), testing::ContainerEq(contents(b)));
+        if (a->app.firstDay() == b->app.firstDay()) {
+            EXPECT_THAT(contents(a), testing::ContainerEq(Snapshot::ofAccount(server, Device::USER).lines()));
+        }
+    }
+
+    [[nodiscard]] QStringList sent(const QString &method = {}) const
+    {
+        QStringList requests;
+        for (const Request &request : server.requests()) {
+            if (request.method != u"HEAD" && request.method.startsWith(method))
+                requests.append(request.method + u' ' + request.path);
+        }
+        return requests;
+    }
+
+    QTemporaryDir folder;
+    standin::StandIn server{folder.path()};
+    Device a{options()};
+    Device b{options()};
+};
+
+struct Sync : testing::Test, TwoDevices {};

@@ -1,0 +1,82 @@
+#include "events/CommentEvent.h"
+#include "events/GoalEvent.h"
+#include "events/NotificationEvent.h"
+#include "support/Device.h"
+
+TEST(GoalManager, GroupsNumbersAndRenumbersRituals)
+{
+    Device device;
+    for (const QString &name : {u"One"_s, u"Two"_s, u"Three"_s, u"Resting"_s})
+        device.addRitual(name);
+    device.addRitual(u"Swim"_s, 0, u"Health"_s);
+    device.editRitual(u"Resting"_s, [](GoalVO &goal) { goal.deactive = 1; });
+    device.deleteRitual(u"One"_s);
+    device.deleteRitual(u"Two"_s);
+    device.addRitual(u"Last"_s);
+    EXPECT_EQ(device.rows(), (QStringList{u"[General]"_s, u"Three"_s, u"Last"_s, u"[Health]"_s, u"Swim"_s}));
+
+    device.editCategory(u"General"_s, [](CategoryVO &category) { category.myorder = 2; });
+    device.editCategory(
+        u"Health"_s, [](CategoryVO &category) { std::tie(category.name, category.myorder) = std::pair(u"Body"_s, 1); });
+    device.send(GoalEvent{.type = GoalEvent::GOALREORDER});
+    EXPECT_EQ(device.rows(), (QStringList{u"[Body]"_s, u"Swim"_s, u"[General]"_s, u"Three"_s, u"Last"_s}));
+    EXPECT_EQ(device.sql(u"SELECT name, myorder FROM goals ORDER BY myorder"_s),
+              (QStringList{u"Swim|1001"_s, u"Three|2003"_s, u"Last|2004"_s, u"Resting|2005"_s}));
+}
+
+TEST(GoalManager, BuildsItsListsFromWhateverIsStored)
+{
+    Device device;
+    GoalManager &goals = device->instances.goals;
+    const GoalList stray{{.key = u"r"_s, .name = u"Run"_s, .reason = u"&lt;3"_s, .categorykey = u"gone"_s}};
+
+    goals.setGoalCategories(CategoryList());
+    goals.setGoals(stray);
+    EXPECT_EQ(device.rows(), (QStringList{u"[]"_s, u"Run"_s}));
+
+    goals.setGoalCategories(CategoryList{{.key = u"a"_s, .name = u"Deleted"_s, .onserver = SyncState::Deleted},
+                                         {.key = u"b"_s, .name = u"Kept"_s, .description = u"a &gt; b"_s}});
+    goals.setGoals(stray);
+    EXPECT_EQ(device.rows(), (QStringList{u"[Kept]"_s, u"Run"_s}));
+    EXPECT_EQ(device.category(u"Kept"_s).description + device.ritual(u"Run"_s).reason, u"a > b<3"_s);
+}
+
+TEST(GoalManager, TakesTheEmailStatusAndSendsAMissingTimeZone)
+{
+    using Mode = GoalManager::EmailAnswer;
+    setTimeZone("America/St_Johns");
+    Device device({.now = {QDate(2026, 1, 5), QTime(12, 0)}});
+    QList<int> zones;
+    const auto watch = device->dispatcher.addEventListener(NotificationEvent::SETTIMEZONE,
+                                                           [&](auto &event) { zones.append(event.timezone); });
+    const struct {
+        QString verified;
+        Mode mode;
+        QString sentence;
+    } cases[] = {
+        {u"false"_s, Mode::Status, u"Email needs to be verified before it can be used for notifications"_s},
+        {u"true"_s, Mode::Switched, u"Email has been verified and can be used for notifications."_s},
+        {u"1"_s, Mode::Status, u"Email has been successfully verified for notifications."_s},
+    };
+    for (const auto &each : cases) {
+        device->instances.goals.emailCodeReturned(
+            {Entity{{u"emailcodeverified"_s, each.verified}, {u"timezone"_s, u"-1"_s}}}, each.mode);
+        device->instances.goals.emailCodeReturned({});
+        EXPECT_EQ(device.presenter().notifyVO.emailstatusmsg, each.sentence);
+    }
+    EXPECT_EQ(zones, QList{-3});
+    setTimeZone("America/New_York");
+}
+
+TEST(CommentManager, ListsADaysCommentsWithThoseOfTheWeek)
+{
+    Device device;
+    for (const auto &[text, dow] : {std::pair(u"week"_s, 0), {u"replaced"_s, 3}, {u"third"_s, 3}, {u"fourth"_s, 4}})
+        device.send(CommentEvent{CommentEvent::COMMENTEVENT, CRUD::CREATE, {.comment = text, .week = 40, .dow = dow}});
+
+    device.send(CommentEvent{.type = CommentEvent::GETWEEK, .weeknum = 40, .dow = 3});
+    QStringList listed;
+    for (const CommentVO &comment : device->instances.comments.commentList())
+        listed.append(comment.key + u' ' + comment.comment);
+    EXPECT_EQ(listed, (QStringList{u"__LOCAL__40__0 week"_s, u"__LOCAL__40__3 third"_s}));
+}

@@ -1,0 +1,38 @@
+#include "platform/NetworkHttpClient.h"
+#include "standins/StandIn.h"
+#include "support/Device.h"
+
+TEST(Http, AnythingButAWholeAnswerIsAFaultThatQuotesNoAddress)
+{
+    using standin::Response;
+    const QTemporaryDir folder;
+    standin::StandIn server(folder.path());
+    FakeClock clock(QDateTime::currentDateTime());
+    NetworkHttpClient http(clock);
+
+    const auto fetch = [&](const Response &response, const std::function<void()> &meanwhile = {}) {
+        server.clearRequests();
+        server.setAnswers([response](const auto &) { return response; });
+        std::optional<HttpResult> result;
+        http.send({.method = "GET", .url = server.baseUrl() + u"x?secret"_s}, &http, [&](auto &end) { result = end; });
+        EXPECT_FALSE(result);
+        if (meanwhile) {
+            EXPECT_TRUE(waitUntil([&] { return !server.requests().isEmpty(); }));
+            meanwhile();
+        }
+        EXPECT_TRUE(waitUntil([&] { return result.has_value(); }));
+        EXPECT_FALSE(result->fault.value_or(QString()).contains(u"secret"));
+        return *result;
+    };
+
+    EXPECT_EQ(fetch({.body = "fine"}).body, "fine");
+    EXPECT_TRUE(fetch({.status = 500}).fault);
+    EXPECT_TRUE(fetch({.status = 302, .headers = {{"Location", "/elsewhere"}}}).fault);
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(fetch({.body = "cut off", .delivery = Response::Delivery::CutOff}).fault);
+    EXPECT_TRUE(fetch({.body = QByteArray(qsizetype(33) << 20, 'x')}).fault);
+    EXPECT_TRUE(fetch({.delivery = Response::Delivery::Never}, [&] { clock.advance(30s); }).fault);
+    EXPECT_TRUE(fetch({.delivery = Response::Delivery::Never}, [&] { http.setEnabled(false); }).fault);
+    EXPECT_TRUE(fetch({}).fault);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
