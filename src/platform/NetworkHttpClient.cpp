@@ -32,7 +32,7 @@ public:
 
     void giveUp(const QString &reason)
     {
-        if (_reply->isFinished())
+        if (_reply->isFinished() || _reply->error() != QNetworkReply::NoError)
             return;
         _fault = reason;
         _reply->abort();
@@ -46,10 +46,8 @@ private:
 
     void checkSize()
     {
-        if (_reply->bytesAvailable() <= LARGEST_ANSWER)
-            return;
-        _fault = u"The answer is too large"_s;
-        _reply->abort();
+        if (_reply->bytesAvailable() > LARGEST_ANSWER)
+            giveUp(u"The answer is too large"_s);
     }
 
     void finish()

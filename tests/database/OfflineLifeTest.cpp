@@ -121,6 +121,13 @@ TEST(OfflineLife, TheRepairMarksLocalRecordsAsNewAndTrimsNames)
     EXPECT_EQ(device.pearls(RUN, SUNDAY, 1), u"G"_s);
 }
 
+TEST(OfflineLife, TheSampleRitualsCanBeStored)
+{
+    Device device;
+    device->instances.database.downloads.populateGoalsFromSample();
+    EXPECT_EQ(device.rows(), (QStringList{u"[General]"_s, u"Take a walk"_s, u"Read a chapter"_s}));
+}
+
 TEST(OfflineLife, TheDumpListsEveryTableButNoDigest)
 {
     Device device;

@@ -15,10 +15,10 @@ constexpr int WEEKS_IN_A_CENTURY = 5218;
 void addWindows(QList<DatabaseSyncEvent> &events, const Windows &windows, int currentWeek)
 {
     const int nextWeek = currentWeek + 1;
-    for (int last = nextWeek, length = windows.firstLength; last >= 1; last -= length, length = windows.laterLength)
-        events.append({.type = windows.type, .weeknum = std::max(1, last - length + 1), .weeknumend = last});
     // Pearls can be set on days to come, and no later run would ask for those.
     events.append({.type = windows.type, .weeknum = nextWeek + 1, .weeknumend = nextWeek + WEEKS_IN_A_CENTURY});
+    for (int last = nextWeek, length = windows.firstLength; last >= 1; last -= length, length = windows.laterLength)
+        events.append({.type = windows.type, .weeknum = std::max(1, last - length + 1), .weeknumend = last});
 }
 
 } // namespace

@@ -18,22 +18,22 @@ void LogDownload::store(GoalLogList logs)
     if (logs.isEmpty())
         return;
     readHeld(logs);
-    bool foreignLayout = false;
     for (GoalLogVO &log : logs) {
-        if (!attachToRitual(log))
-            continue;
-        storeOne(log);
-        foreignLayout |= log.value.layout() != _firstDay;
+        if (attachToRitual(log))
+            storeOne(log);
     }
     // Now, not after the run: a tap on a week in the other layout would drop its Sunday.
-    if (foreignLayout)
+    if (!_foreign.isEmpty()) {
+        settleSundays();
         _tables.logs.convertForeignLayout();
+    }
 }
 
 void LogDownload::readHeld(const GoalLogList &logs)
 {
     const auto range = std::ranges::minmax_element(logs, {}, &GoalLogVO::week);
-    for (const GoalLogVO &log : _tables.logs.where(u"week >= ? AND week <= ?"_s, {range.min->week, range.max->week})) {
+    for (const GoalLogVO &log :
+         _tables.logs.where(u"week BETWEEN ? - 1 AND ? + 1"_s, {range.min->week, range.max->week})) {
         if (log.onserver != SyncState::Deleted)
             _held.insert({log.goalkey, log.week}, log);
         if (isUnsent(log.onserver))
@@ -79,4 +79,28 @@ void LogDownload::storeOne(GoalLogVO &log)
     }
     _tables.logs.write(log);
     _held.insert(place, log);
+
+    if (log.value.layout() != _firstDay) {
+        _foreign.insert(place, {log, held.isEmpty()});
+    } else if (const auto rival = _foreign.find(acrossSunday(log)); rival != _foreign.end()) {
+        // Both rows tell the same Sunday, and the server lists the later upload last.
+        rival->log.value = rival->log.value.withSunday(log.value.sunday(_firstDay), otherThan(_firstDay));
+    }
+}
+
+/// The week that has this log's Sunday when it is laid out for the other first day.
+LogDownload::Place LogDownload::acrossSunday(const GoalLogVO &log) const
+{
+    return {log.goalkey, weekAcrossSunday(log.week, _firstDay)};
+}
+
+void LogDownload::settleSundays()
+{
+    for (auto &[log, isNew] : _foreign) {
+        // Between two layouts neither week shows the Sunday, but a conversion has left a copy in the neighbour.
+        if (isNew && log.value.sunday(_firstDay) == Pearl::None)
+            log.value =
+                log.value.withSunday(_held.value(acrossSunday(log)).value.sunday(otherThan(_firstDay)), _firstDay);
+        _tables.logs.update(log);
+    }
 }

@@ -18,6 +18,8 @@ private:
     void readHeld(const GoalLogList &logs);
     bool attachToRitual(GoalLogVO &log) const;
     void storeOne(GoalLogVO &log);
+    [[nodiscard]] Place acrossSunday(const GoalLogVO &log) const;
+    void settleSundays();
 
     Tables &_tables;
     FirstDay _firstDay;
@@ -26,4 +28,11 @@ private:
     QSet<QString> _goalNames;
     QMultiHash<Place, GoalLogVO> _held;
     QSet<QString> _unsentKeys;
+
+    /// A row of this answer that is laid out for the other first day.
+    struct Foreign {
+        GoalLogVO log;
+        bool isNew = false;
+    };
+    QHash<Place, Foreign> _foreign;
 };

@@ -2,6 +2,9 @@
 
 #include "database/sync/LogDownload.h"
 #include "database/tables/UnsentSundays.h"
+#include "server/ServerAnswer.h"
+
+#include <QFile>
 
 namespace {
 
@@ -142,6 +145,13 @@ void PopulateDatabase::populateCommentsFromXML(const EntityList &entities)
         for (const CommentVO &comment : recordsOf(entities, commentOf))
             _tables.comments.postComment(CRUD::CREATESERVER, comment);
     });
+}
+
+void PopulateDatabase::populateGoalsFromSample()
+{
+    QFile sample(QStringLiteral(":/assets/goals.xml"));
+    if (sample.open(QIODevice::ReadOnly))
+        populateGoalsFromXML(ServerAnswer::read(sample.readAll()).value_or(ServerAnswer()).entities);
 }
 
 bool PopulateDatabase::releaseHeldBackUploads()

@@ -16,6 +16,9 @@ public:
     void populateAwesomeFromXML(const EntityList &entities);
     void populateCommentsFromXML(const EntityList &entities);
 
+    /// Stores the sample rituals that come with the app as if the server had listed them.
+    void populateGoalsFromSample();
+
     /// At the end of a good run, marks for upload what had to see the downloads first; false when there is nothing.
     bool releaseHeldBackUploads();
 

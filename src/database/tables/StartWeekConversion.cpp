@@ -5,8 +5,7 @@
 using namespace Qt::StringLiterals;
 
 StartWeekConversion::StartWeekConversion(const Context &context, SqlConnection &connection, GoalLogTable &table)
-    : TableDAO(context, connection), _table(table), _to(context.app.firstDay()),
-      _from(firstDayOf(_to == FirstDay::Sunday))
+    : TableDAO(context, connection), _table(table), _to(context.app.firstDay()), _from(otherThan(_to))
 {
 }
 
@@ -63,7 +62,7 @@ void StartWeekConversion::handOverSunday(qsizetype index, Cause cause)
     const Row &giver = _rows.at(index);
     const Pearl pearl = giver.log.value.sunday(_from);
     const bool unsent = isUnsent(giver.log.onserver);
-    const auto week = static_cast<int>(giver.log.week + (_to == FirstDay::Monday ? -1LL : 1LL));
+    const int week = weekAcrossSunday(giver.log.week, _from);
     const std::pair place{giver.ritual, week};
 
     if (!_shown.contains(place)) {

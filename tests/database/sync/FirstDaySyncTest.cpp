@@ -40,6 +40,22 @@ TEST_F(Sync, DevicesWithDifferentFirstDaysShowTheSamePearlOnEveryDate)
     expectAgreement();
 }
 
+TEST_F(Sync, ASundayTappedBeforeTheSwitchWasHeardOfIsKeptEverywhere)
+{
+    connect();
+    a.mark(RUN, DAY.addDays(14), u"G"_s);
+    expectAgreement();
+    a.setFirstDay(Monday);
+    a.settle();
+    b.mark(RUN, DAY.addDays(7), u"B"_s);
+    expectAgreement();
+    EXPECT_EQ(b.pearls(RUN, DAY, 15), u"G......B......G"_s);
+
+    Device c(options());
+    c.signIn();
+    EXPECT_EQ(contents(c), contents(a));
+}
+
 TEST_F(Sync, AnUnsentSundayJoinsTheServersWeekAfterTheFirstDayChangedElsewhere)
 {
     connect();

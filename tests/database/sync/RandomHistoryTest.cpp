@@ -72,7 +72,8 @@ private:
     void act(Device &device)
     {
         GoalList rituals = device.presenter().goalListGrouped;
-        rituals.removeIf([](const GoalVO &row) { return row.isHeader(); });
+        // While a rename is on its way two rituals can bear one name, and the device's helpers go by names.
+        rituals.removeIf([&](const GoalVO &row) { return row.isHeader() || device.rows().count(row.name) > 1; });
         const GoalVO goal = rituals.value(_random.bounded(std::max<qsizetype>(1, rituals.size())));
         const bool mayEdit = _sharing || goal.reason.startsWith(prefixOf(device));
         const int roll = _random.bounded(100);

@@ -38,7 +38,7 @@ TEST_F(Sync, AFirstSyncAsksForWindowsOfWeeksNewestFirst)
     for (const auto &event : downloadList(ServerStatus::LogsOnly, {}, 100))
         windows.append(u"%1-%2"_s.arg(event.weeknum).arg(event.weeknumend));
     EXPECT_EQ(windows.join(u' '),
-              u"88-101 75-87 62-74 49-61 36-48 23-35 10-22 1-9 102-5319 49-101 23-48 1-22 102-5319"_s);
+              u"102-5319 88-101 75-87 62-74 49-61 36-48 23-35 10-22 1-9 102-5319 49-101 23-48 1-22"_s);
 }
 
 TEST_F(Sync, TheStatusAndTheTwoWaySettingChooseTheDownloads)
