@@ -8,11 +8,10 @@ Item {
     property alias text: first.text
     property alias subtitle: second.text
 
-    implicitHeight: lines.implicitHeight
+    // Not the column's, which has none until it has a width; and a layout gives no width to what has no height.
+    implicitHeight: first.implicitHeight + (subtitle === "" ? 0 : second.implicitHeight)
 
     Column {
-        id: lines
-
         width: title.width
 
         Heading {
