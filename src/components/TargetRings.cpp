@@ -36,7 +36,13 @@ std::array<int, 5> TargetRings::radii(int cellHeight)
 QImage TargetRings::requestImage(const QString &id, QSize *size, const QSize & /*requestedSize*/)
 {
     const auto target = static_cast<Target>(id.section(u'/', 0, 0).toInt());
-    const int height = std::max(1, id.section(u'/', 1).toInt());
+    const QImage image = imageOf(target, std::max(1, id.section(u'/', 1).toInt()));
+    *size = image.size();
+    return image;
+}
+
+QImage TargetRings::imageOf(Target target, int height)
+{
     const QColor colour(target == Target::Committed ? COMMITMENT_COLOUR : TARGET_COLOUR);
     const double scale = qGuiApp->devicePixelRatio();
 
@@ -54,6 +60,5 @@ QImage TargetRings::requestImage(const QString &id, QSize *size, const QSize & /
             painter.setBrush(faded(colour, CENTRE_OPACITY));
         painter.drawEllipse(QPointF(height, height) / 2, radius, radius);
     }
-    *size = image.size();
     return image;
 }

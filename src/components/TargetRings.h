@@ -13,6 +13,8 @@ public:
 
     /// A square picture as high as the cell; empty for a day without a target.
     [[nodiscard]] static QUrl urlOf(Target target, int cellHeight);
+    /// That picture itself, at the screen's resolution.
+    [[nodiscard]] static QImage imageOf(Target target, int height);
     /// From the outermost ring inwards.
     [[nodiscard]] static std::array<int, 5> radii(int cellHeight);
 

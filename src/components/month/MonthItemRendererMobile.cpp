@@ -1,0 +1,112 @@
+#include "components/month/MonthItemRendererMobile.h"
+
+#include "components/TargetRings.h"
+#include "components/month/CalendarLook.h"
+#include "models/ApplicationDataModel.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int SMALL_CELL_BELOW = 40;
+constexpr int SMALL_NUMBER_LINE = 20;
+constexpr int LARGE_NUMBER_LINE = 26;
+constexpr QColor RIM(255, 255, 255, 190);
+constexpr double RIM_WIDTH = 2.5;
+
+/// The pearls of a style that are too dark for a black number.
+enum class Dark { None, Blue, Both };
+
+constexpr std::array<Dark, PearlImages::STYLE_COUNT> pearlTypeColor{
+    Dark::Blue, Dark::None, Dark::None, Dark::None, Dark::Blue, Dark::None,
+    Dark::None, Dark::None, Dark::Both, Dark::None, Dark::None,
+};
+
+Dark darkPearlsOf(int style)
+{
+    return style >= 1 && style <= PearlImages::STYLE_COUNT ? pearlTypeColor.at(style - 1) : Dark::None;
+}
+
+QFont fontForLine(int lineHeight)
+{
+    constexpr int SAMPLE = 100;
+    return CalendarLook::font(qFloor(lineHeight * SAMPLE / QFontMetricsF(CalendarLook::font(SAMPLE)).height()));
+}
+
+} // namespace
+
+MonthItemRendererMobile::MonthItemRendererMobile(const ApplicationDataModel &app)
+    : _app(app), _size(app.pearlSizeMonth, static_cast<int>(app.pearlSizeMonth * app.pearlAspectRatio())),
+      _font(fontForLine(app.pearlSizeMonth < SMALL_CELL_BELOW ? SMALL_NUMBER_LINE : LARGE_NUMBER_LINE))
+{
+    for (const Pearl pearl : {Pearl::Gold, Pearl::Blue}) {
+        _pearls.at(static_cast<int>(pearl)) =
+            QImage(u":/"_s + pictureOf({.day = 1, .valstate = pearl}))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                .scaled(_size * qGuiApp->devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    for (const Target target : {Target::Targeted, Target::Committed})
+        _rings.at(static_cast<int>(target)) = TargetRings::imageOf(target, _size.height());
+}
+
+QColor MonthItemRendererMobile::numberColour(int pearlStyle, Pearl pearl)
+{
+    const Dark dark = darkPearlsOf(pearlStyle);
+    const bool light = (pearl == Pearl::Blue && dark != Dark::None) || (pearl == Pearl::Gold && dark == Dark::Both);
+    return light ? QColor(pearlOtherColor) : QColor(Qt::black);
+}
+
+QString MonthItemRendererMobile::pictureOf(const MonthCell &cell) const
+{
+    return cell.day == MonthCell::OUTSIDE ? QString() : _app.getPearl(static_cast<int>(cell.valstate), false);
+}
+
+void MonthItemRendererMobile::paint(QPainter &painter, QPoint corner, const MonthCell &cell) const
+{
+    const QRect area(corner, _size);
+    painter.fillRect(area, Qt::white);
+    painter.fillRect(area.right(), area.top(), 1, area.height(), CalendarLook::GRID_LINE);
+    painter.fillRect(area.left(), area.bottom(), area.width(), 1, CalendarLook::GRID_LINE);
+    if (cell.day == MonthCell::OUTSIDE)
+        return;
+
+    if (cell.dowtarget != Target::None)
+        painter.drawImage(QRect(corner, QSize(area.height(), area.height())),
+                          _rings.at(static_cast<int>(cell.dowtarget)));
+    if (cell.valstate == Pearl::Gold || cell.valstate == Pearl::Blue)
+        painter.drawImage(area, _pearls.at(static_cast<int>(cell.valstate)));
+
+    QImage &number = _numbers[{cell.day, cell.valstate}];
+    if (number.isNull())
+        number = numberImage(cell.day, cell.valstate);
+    painter.drawImage(corner, number);
+}
+
+QImage MonthItemRendererMobile::numberImage(int day, Pearl pearl) const
+{
+    QImage image(_size * qGuiApp->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(qGuiApp->devicePixelRatio());
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+
+    // Digits fill only the upper part of their line, so it is they that are centred.
+    const QString text = QString::number(day);
+    const QFontMetrics metrics(_font);
+    const QPoint start((_size.width() - metrics.horizontalAdvance(text) + 1) / 2,
+                       (_size.height() + metrics.capHeight()) / 2);
+    if (pearl != Pearl::None && darkPearlsOf(_app.pearlType()) == Dark::None) {
+        // These shapes have edges where the number stands; a pale rim sets it off from them.
+        QPainterPath outline;
+        outline.addText(start, _font, text);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.strokePath(outline, QPen(RIM, RIM_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    painter.setFont(_font);
+    painter.setPen(numberColour(_app.pearlType(), pearl));
+    painter.drawText(start, text);
+    return image;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "records/Month.h"
+
+#include <QFont>
+#include <QImage>
+#include <QMap>
+
+#include <array>
+
+class ApplicationDataModel;
+class QPainter;
+
+/// Paints day cells in the pearl style that was current when it was made: target rings, pearl and number.
+class MonthItemRendererMobile {
+public:
+    static constexpr QRgb pearlOtherColor = 0xFFFFFF;
+
+    explicit MonthItemRendererMobile(const ApplicationDataModel &app);
+
+    [[nodiscard]] static QColor numberColour(int pearlStyle, Pearl pearl);
+
+    [[nodiscard]] QSize size() const { return _size; }
+    /// The file of the cell's pearl; empty when it shows none.
+    [[nodiscard]] QString pictureOf(const MonthCell &cell) const;
+    void paint(QPainter &painter, QPoint corner, const MonthCell &cell) const;
+
+private:
+    [[nodiscard]] QImage numberImage(int day, Pearl pearl) const;
+
+    const ApplicationDataModel &_app;
+    QSize _size;
+    QFont _font;
+    std::array<QImage, 3> _pearls; ///< By `Pearl`, at the size that they are drawn in.
+    std::array<QImage, 3> _rings;  ///< By `Target`.
+    mutable QMap<std::pair<int, Pearl>, QImage> _numbers;
+};

@@ -1,0 +1,46 @@
+#include "components/month/MonthViewComponentMobile.h"
+
+#include "components/Viewport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString markOf(const MonthCell &cell)
+{
+    if (cell.valstate != Pearl::None)
+        return cell.valstate == Pearl::Gold ? u"done"_s : u"rest day"_s;
+    return cell.dowtarget == Target::None ? u"no pearl"_s : u"target day, no pearl"_s;
+}
+
+} // namespace
+
+MonthViewComponentMobile::MonthViewComponentMobile(const ApplicationDataModel &app)
+    : _app(app), _header(app.pearlSizeMonth), _cell(app)
+{
+}
+
+void MonthViewComponentMobile::setMonthGoals(const MonthCellList &monthGoals)
+{
+    _monthGoals = monthGoals;
+    QList<MonthDay> days;
+    for (int index = 0; index < MOST_WEEKS * DAYS_PER_WEEK; ++index) {
+        const MonthCell cell = monthGoals.value(index);
+        days.append({cell.day, markOf(cell), assetUrl(_cell.pictureOf(cell))});
+    }
+    _days.setRows(days);
+}
+
+QSize MonthViewComponentMobile::sizeFor(int weeks) const
+{
+    return {DAYS_PER_WEEK * cellSize().width(), headerHeight() + weeks * cellSize().height()};
+}
+
+void MonthViewComponentMobile::paint(QPainter &painter, QPoint corner) const
+{
+    _header.paint(painter, corner, _app.firstDay());
+    for (int index = 0; index < _monthGoals.size(); ++index) {
+        const QPoint offset(index % DAYS_PER_WEEK * cellSize().width(), sizeFor(index / DAYS_PER_WEEK).height());
+        _cell.paint(painter, corner + offset, _monthGoals[index]);
+    }
+}

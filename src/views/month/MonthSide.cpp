@@ -1,0 +1,70 @@
+#include "views/month/MonthSide.h"
+
+#include "components/month/CalendarLook.h"
+#include "models/ApplicationDataModel.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr QMargins AROUND_CALENDAR(10, 44, 10, 10);
+constexpr int PHONE_LABEL_SIZE = 15;
+constexpr int TABLET_LABEL_SIZE = 18;
+} // namespace
+
+MonthSide::MonthSide(const ApplicationDataModel &app)
+    : _calendar(app), _labelFont(CalendarLook::font(app.tabletMode ? TABLET_LABEL_SIZE : PHONE_LABEL_SIZE))
+{
+}
+
+void MonthSide::show(const QString &label, const MonthCellList &monthGoals)
+{
+    _label = label;
+    _calendar.setMonthGoals(monthGoals);
+    emit changed();
+}
+
+QRect MonthSide::calendarArea() const
+{
+    return QRect({}, size()).marginsRemoved(AROUND_CALENDAR);
+}
+
+QSize MonthSide::sizeFor(int weeks) const
+{
+    return _calendar.sizeFor(weeks).grownBy(AROUND_CALENDAR);
+}
+
+void MonthSide::paint(QPainter &painter) const
+{
+    const QRect panel({}, size());
+    painter.fillRect(panel, CalendarLook::GROUND);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(CalendarLook::PANEL);
+    painter.drawRoundedRect(panel, CalendarLook::RADIUS, CalendarLook::RADIUS);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    painter.setFont(_labelFont);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, panel.width(), AROUND_CALENDAR.top()), Qt::AlignCenter, _label);
+    _calendar.paint(painter, calendarArea().topLeft());
+}
+
+std::optional<QString> MonthSide::captureImage(const QString &path) const
+{
+    const double ratio = qGuiApp->devicePixelRatio();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(CalendarLook::GROUND);
+    QPainter painter(&image);
+    paint(painter);
+    painter.end();
+
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit())
+        return std::nullopt;
+    return file.errorString();
+}

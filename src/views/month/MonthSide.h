@@ -1,0 +1,44 @@
+#pragma once
+
+#include "components/month/MonthViewComponentMobile.h"
+
+#include <QRect>
+
+/// The month screen's side panel: the month's label over its calendar. One painter serves the window and the snapshot.
+class MonthSide : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The month screen owns its side panel")
+    Q_PROPERTY(MonthViewComponentMobile *calendar READ calendar CONSTANT)
+    Q_PROPERTY(QString label MEMBER _label NOTIFY changed)
+    Q_PROPERTY(QRect calendarArea READ calendarArea NOTIFY changed)
+    /// The room that the longest month takes.
+    Q_PROPERTY(int compWidth READ compWidth CONSTANT)
+    Q_PROPERTY(int compHeight READ compHeight CONSTANT)
+
+public:
+    explicit MonthSide(const ApplicationDataModel &app);
+
+    void show(const QString &label, const MonthCellList &monthGoals);
+
+    [[nodiscard]] MonthViewComponentMobile *calendar() { return &_calendar; }
+    [[nodiscard]] QRect calendarArea() const;
+    [[nodiscard]] QSize size() const { return sizeFor(_calendar.weeks()); }
+    [[nodiscard]] int compWidth() const { return size().width(); }
+    [[nodiscard]] int compHeight() const { return sizeFor(MonthViewComponentMobile::MOST_WEEKS).height(); }
+
+    /// Covers every pixel of `size`.
+    void paint(QPainter &painter) const;
+    /// Writes the panel as a PNG file at the screen's resolution; gives the reason when that fails.
+    [[nodiscard]] std::optional<QString> captureImage(const QString &path) const;
+
+signals:
+    void changed();
+
+private:
+    [[nodiscard]] QSize sizeFor(int weeks) const;
+
+    MonthViewComponentMobile _calendar;
+    QFont _labelFont;
+    QString _label;
+};

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Solvane
+
+// The painted side panel with its arrows. The items over the label and the days draw nothing: they are what a screen
+// reader finds.
+MonthSideItem {
+    id: panel
+
+    readonly property MonthViewComponentMobile calendar: side.calendar
+
+    signal paged(bool forward)
+
+    objectName: "idMonthSide"
+
+    PreviousArrowButtonImageSkin {
+        id: previous
+
+        onClicked: panel.paged(false)
+    }
+    Item {
+        readonly property string text: panel.side.label
+
+        objectName: "idMonthText"
+        anchors.left: previous.right
+        anchors.right: next.left
+        height: previous.height
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+    NextArrowButtonImageSkin {
+        id: next
+
+        anchors.right: parent.right
+        onClicked: panel.paged(true)
+    }
+
+    Item {
+        objectName: "idMonthCal"
+        x: panel.side.calendarArea.x
+        y: panel.side.calendarArea.y
+        width: panel.side.calendarArea.width
+        height: panel.side.calendarArea.height
+        Accessible.role: Accessible.Grouping
+        Accessible.name: "Calendar"
+
+        Repeater {
+            model: panel.calendar.days
+
+            Item {
+                required property int index
+                required property int day
+                required property string mark
+                required property url picture
+
+                objectName: "idDay" + day
+                visible: day > 0
+                x: index % 7 * width
+                y: panel.calendar.headerHeight + Math.floor(index / 7) * height
+                width: panel.calendar.cellSize.width
+                height: panel.calendar.cellSize.height
+                Accessible.role: Accessible.Cell
+                Accessible.name: day + ", " + mark
+            }
+        }
+    }
+}
