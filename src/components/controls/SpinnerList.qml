@@ -10,6 +10,8 @@ Control {
     property int selectedIndex: 0
     property int rowHeight: 36
     property int visibleRows: 3
+    // The entry in the middle, also while the wheel still turns.
+    readonly property alias shownIndex: list.currentIndex
     // Draws the entry that stands in its parent's `entry` and `position`.
     property Component renderer: PlainText {
         text: parent.entry
@@ -66,6 +68,7 @@ Control {
         boundsBehavior: Flickable.StopAtBounds
         onMovementEnded: wheel.pick(currentIndex)
         onCountChanged: Qt.callLater(centre)
+        onModelChanged: Qt.callLater(centre)
 
         delegate: Loader {
             id: row
@@ -75,6 +78,11 @@ Control {
             readonly property var entry: modelData
             readonly property int position: index
 
+            // Within a mouse area, "wheel" is that area's signal.
+            function pick() {
+                wheel.pick(index);
+            }
+
             objectName: "idEntry" + index
             width: list.width
             height: wheel.rowHeight
@@ -83,7 +91,7 @@ Control {
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: wheel.pick(row.index)
+                onClicked: row.pick()
             }
         }
     }
