@@ -19,6 +19,15 @@ ApplicationWindow {
         navigator: root.navigator
     }
 
+    // Made when the first tour is opened.
+    Loader {
+        active: Viewport.tourTips.titles.length > 0
+        sourceComponent: TourTip {
+            y: Theme.barHeight
+            tips: Viewport.tourTips
+        }
+    }
+
     AlertPopUp {
         alerts: Viewport.alerts
     }
