@@ -43,6 +43,13 @@ void MobileGoalsPresenter::setDay(int week, int day)
         _context.send(GoalLogEvent{.type = GoalLogEvent::GETWEEK, .datevo = *date});
 }
 
+GoalList MobileGoalsPresenter::allRituals() const
+{
+    GoalList rituals = goalListGrouped + deactiveGoalList;
+    rituals.removeIf(std::mem_fn(&GoalVO::isHeader));
+    return rituals;
+}
+
 void MobileGoalsPresenter::loginSuccess()
 {
     _context.mobile.loggedIn = true;

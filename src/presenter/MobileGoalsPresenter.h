@@ -22,6 +22,9 @@ public:
     /// Asks for the week of the date helper's current date, unless `week` is the one that is loaded.
     void setDay(int week, int day);
 
+    /// The active rituals and then the deactivated ones, without header rows.
+    [[nodiscard]] GoalList allRituals() const;
+
     void loginSuccess();
     void loginProblem(LoginEvent::Type type);
     void changeView(NavigationEvent::Type type, const QString &goalname);

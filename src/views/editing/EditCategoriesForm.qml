@@ -1,9 +1,12 @@
 import QtQuick
 import Solvane
 
-ScreenForm {
+ListFrame {
     required property EditCategories screen
 
-    active: screen.active
-    title: "EditCategories"
+    listScreen: screen
+    title: "Categories"
+    listName: "idCategoryListEdit"
+    addName: "addCategory"
+    rowHeight: 52
 }

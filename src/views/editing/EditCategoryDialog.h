@@ -1,14 +1,27 @@
 #pragma once
 
-#include "navigation/Screen.h"
+#include "views/editing/DialogScreen.h"
 
 class MobileGoalsPresenter;
 
-class EditCategoryDialog : public Screen {
+/// Adds a category, or edits or deletes the one that it was given.
+class EditCategoryDialog : public DialogScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes the screens")
 
 public:
-    EditCategoryDialog(const ScreenSetup &setup, MobileGoalsPresenter &) : Screen(setup) {}
+    EditCategoryDialog(const ScreenSetup &setup, MobileGoalsPresenter &viewadapter);
+
+protected:
+    [[nodiscard]] std::optional<QString> check() override;
+    void sendSave() override;
+    void sendDelete() override;
+
+private:
+    /// The category as it is listed now, since a sync may have changed it; else as it was handed over.
+    [[nodiscard]] CategoryVO workingCopy() const;
+
+    const CategoryList &_categoryList;
+    CategoryVO _handedOver;
 };

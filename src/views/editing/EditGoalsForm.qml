@@ -1,9 +1,37 @@
 import QtQuick
 import Solvane
 
-ScreenForm {
+ListFrame {
+    id: form
+
     required property EditGoals screen
 
-    active: screen.active
-    title: "EditGoals"
+    listScreen: screen
+    title: "Rituals"
+    listName: "idGoalListEdit"
+    addName: "addGoal"
+    listVisible: screen.currentState !== "noRituals"
+
+    NoRitualsPanel {
+        visible: !form.listVisible
+        advice: "Tap the plus at the top to add your first."
+    }
+
+    MessagePopUp {
+        id: message
+
+        width: Math.min(300, form.width - 20)
+        height: Math.min(400, form.height - 30)
+        owner: form
+        title: "Signing In to Server in Progress..."
+        text: "Please wait a minute and try again before creating a new ritual. Server login still in progress..."
+    }
+
+    Connections {
+        target: form.screen
+
+        function onAddRefused() {
+            message.open();
+        }
+    }
 }

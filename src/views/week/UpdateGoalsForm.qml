@@ -102,9 +102,7 @@ ScreenForm {
         id: noRitualsPanel
 
         visible: form.noRituals
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.gap
-        width: Math.min(420, parent.width - 2 * Theme.gap)
+        advice: "Tap the gear at the top, then the plus, to add your first."
     }
 
     MySplashScreenImage {

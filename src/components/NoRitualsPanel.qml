@@ -2,8 +2,17 @@ import QtQuick
 import QtQuick.Layouts
 import Solvane
 
+// Stands at the top of a screen that has no ritual to show.
 Card {
+    id: panel
+
+    // How to add one from here.
+    required property string advice
+
     objectName: "idNoRituals"
+    anchors.horizontalCenter: parent.horizontalCenter
+    y: Theme.gap
+    width: Math.min(420, parent.width - 2 * Theme.gap)
 
     Image {
         Layout.alignment: Qt.AlignHCenter
@@ -19,6 +28,6 @@ Card {
     Paragraph {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
-        text: "A ritual is something that you want to do regularly. Tap the gear at the top, then the plus, to add your first."
+        text: "A ritual is something that you want to do regularly. " + panel.advice
     }
 }

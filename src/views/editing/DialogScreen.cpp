@@ -1,0 +1,37 @@
+#include "views/editing/DialogScreen.h"
+
+DialogScreen::DialogScreen(const ScreenSetup &setup, Tour::Id tour)
+    : Screen(setup), _tour(tour), _deletion(context().clock())
+{
+    connect(&_deletion, &TwoStepDelete::confirmed, this, [this] {
+        if (!isActive() || isAdding())
+            return;
+        sendDelete();
+        pop();
+    });
+}
+
+void DialogScreen::save()
+{
+    if (!isActive())
+        return;
+    mobile().closeTourTip();
+    if (const auto refusal = check()) {
+        emit refused(*refusal);
+        return;
+    }
+    sendSave();
+    pop();
+}
+
+void DialogScreen::fill(const QString &name, const QString &description)
+{
+    _name = name;
+    _description = description;
+}
+
+void DialogScreen::trimName()
+{
+    _name = _name.trimmed();
+    emit nameChanged();
+}

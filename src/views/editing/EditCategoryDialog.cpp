@@ -1,0 +1,44 @@
+#include "views/editing/EditCategoryDialog.h"
+
+#include "events/GoalEvent.h"
+#include "presenter/MobileGoalsPresenter.h"
+#include "records/Lookup.h"
+#include "views/editing/NameRules.h"
+
+EditCategoryDialog::EditCategoryDialog(const ScreenSetup &setup, MobileGoalsPresenter &viewadapter)
+    : DialogScreen(setup, Tour::CATEGORY_DIALOG), _categoryList(viewadapter.categoryList),
+      _handedOver(data<CategoryVO>() ? *data<CategoryVO>() : CategoryVO{.myorder = Order::APPEND})
+{
+    fill(_handedOver.name, _handedOver.description);
+}
+
+std::optional<QString> EditCategoryDialog::check()
+{
+    if (auto fault = NameRules::categoryFault(name().trimmed()))
+        return fault;
+    trimName();
+    if (isAdding() && findBy(_categoryList, &CategoryVO::name, name()))
+        return NameRules::categoryTaken(name());
+    return std::nullopt;
+}
+
+void EditCategoryDialog::sendSave()
+{
+    CategoryVO category = workingCopy();
+    category.name = name();
+    category.description = description();
+    send(GoalEvent{
+        .type = GoalEvent::CATEGORYEVENT, .nType = isAdding() ? CRUD::CREATE : CRUD::UPDATE, .categoryvo = category});
+}
+
+void EditCategoryDialog::sendDelete()
+{
+    send(GoalEvent{.type = GoalEvent::CATEGORYEVENT, .nType = CRUD::DELETE, .categoryvo = workingCopy()});
+}
+
+CategoryVO EditCategoryDialog::workingCopy() const
+{
+    const CategoryVO *listed =
+        findBy(_categoryList, &CategoryVO::key, app().current(RecordKind::Category, _handedOver.key));
+    return listed ? *listed : _handedOver;
+}
