@@ -11,6 +11,7 @@ public:
     Entity() = default;
     Entity(std::initializer_list<std::pair<QString, QString>> fields) : _fields(fields) {}
 
+    void reserve(qsizetype fields) { _fields.reserve(fields); }
     void add(QString name, QString text) { _fields.emplaceBack(std::move(name), std::move(text)); }
 
     /// A missing field reads as empty, as 0 and as false.

@@ -36,18 +36,17 @@ bool readEntities(QXmlStreamReader &reader, EntityList &entities)
             text += reader.text();
         } else if (token == QXmlStreamReader::StartElement && ++depth == ENTITY) {
             inEntity = reader.name() == u"entity";
-            field = 0;
             if (inEntity)
-                entities.emplaceBack();
+                entities.emplaceBack().reserve(std::exchange(field, 0));
         } else if (token == QXmlStreamReader::EndElement && depth-- == FIELD) {
-            if (field == names.size())
-                names.emplaceBack();
-            if (names.at(field) != reader.name())
-                names[field] = reader.name().toString();
-            if (inEntity)
-                entities.last().add(names.at(field), text);
-            ++field;
-            text.clear();
+            if (inEntity) {
+                if (field == names.size())
+                    names.emplaceBack();
+                if (names.at(field) != reader.name())
+                    names[field] = reader.name().toString();
+                entities.last().add(names.at(field++), std::move(text));
+            }
+            text = QString();
         }
     }
     return reader.atEnd() && !reader.hasError();

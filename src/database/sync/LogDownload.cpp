@@ -32,10 +32,11 @@ void LogDownload::store(GoalLogList logs)
 void LogDownload::readHeld(const GoalLogList &logs)
 {
     const auto range = std::ranges::minmax_element(logs, {}, &GoalLogVO::week);
-    for (const GoalLogVO &log :
-         _tables.logs.where(u"week BETWEEN ? - 1 AND ? + 1"_s, {range.min->week, range.max->week})) {
+    _storedBefore = _tables.logs.where(u"week BETWEEN ? - 1 AND ? + 1"_s, {range.min->week, range.max->week});
+    _held.reserve(std::max(logs.size(), _storedBefore.size()));
+    for (const GoalLogVO &log : std::as_const(_storedBefore)) {
         if (log.onserver != SyncState::Deleted)
-            _held.insert({log.goalkey, log.week}, log);
+            _held.insert({log.goalkey, log.week}, &log);
         if (isUnsent(log.onserver))
             _unsentKeys.insert(log.key);
     }
@@ -58,27 +59,27 @@ bool LogDownload::attachToRitual(GoalLogVO &log) const
 void LogDownload::storeOne(GoalLogVO &log)
 {
     const Place place{log.goalkey, log.week};
-    const GoalLogList held = _held.values(place); // The one that the week shows comes first.
+    const auto held = _held.values(place); // The one that the week shows comes first.
     if (_unsentKeys.contains(log.key) ||
-        std::ranges::any_of(held, [](const GoalLogVO &row) { return isUnsent(row.onserver); }))
+        std::ranges::any_of(held, [](const GoalLogVO *row) { return isUnsent(row->onserver); }))
         return;
 
     if (!held.isEmpty()) {
         // A value in the other layout says nothing about the Sunday that this device shows in that week.
-        const GoalLogVO &shown = held.first();
+        const GoalLogVO &shown = *held.first();
         const bool sundayUnsent = _unsentSundays.contains(shown.key);
         if (sundayUnsent || log.value.layout() != _firstDay)
             log.value = log.value.withSunday(shown.value.sunday(_firstDay), _firstDay);
         if (sundayUnsent)
             log.onserver = SyncState::Changed;
-        for (const GoalLogVO &row : held) {
-            if (row.key != log.key)
-                _tables.logs.remove(row.key);
+        for (const GoalLogVO *row : held) {
+            if (row->key != log.key)
+                _tables.logs.remove(row->key);
         }
         _held.remove(place);
     }
     _tables.logs.write(log);
-    _held.insert(place, log);
+    _held.insert(place, &log);
 
     if (log.value.layout() != _firstDay) {
         _foreign.insert(place, {log, held.isEmpty()});
@@ -98,9 +99,9 @@ void LogDownload::settleSundays()
 {
     for (auto &[log, isNew] : _foreign) {
         // Between two layouts neither week shows the Sunday, but a conversion has left a copy in the neighbour.
-        if (isNew && log.value.sunday(_firstDay) == Pearl::None)
-            log.value =
-                log.value.withSunday(_held.value(acrossSunday(log)).value.sunday(otherThan(_firstDay)), _firstDay);
+        const GoalLogVO *neighbour = _held.value(acrossSunday(log));
+        if (isNew && neighbour && log.value.sunday(_firstDay) == Pearl::None)
+            log.value = log.value.withSunday(neighbour->value.sunday(otherThan(_firstDay)), _firstDay);
         _tables.logs.update(log);
     }
 }

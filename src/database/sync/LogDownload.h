@@ -26,7 +26,8 @@ private:
     QStringList _unsentSundays;
     QHash<QString, GoalVO> _goals;
     QSet<QString> _goalNames;
-    QMultiHash<Place, GoalLogVO> _held;
+    GoalLogList _storedBefore;
+    QMultiHash<Place, const GoalLogVO *> _held; ///< Into those, and into the answer's logs as they are stored.
     QSet<QString> _unsentKeys;
 
     /// A row of this answer that is laid out for the other first day.

@@ -63,8 +63,9 @@ void GoalLogDAO::deleteGoalLogs(const GoalVO &goal)
 bool GoalLogDAO::fixupGoalLogsForStartWeekChange()
 {
     return _sql.transaction([this] {
-        const GoalLogList changed = StartWeekConversion(_context, _sql, *this).run(StartWeekConversion::Cause::User);
-        for (const GoalLogVO &log : changed)
+        if (!StartWeekConversion(_context, _sql, *this, StartWeekConversion::Cause::User).run() || !mayUploadNow())
+            return;
+        for (const GoalLogVO &log : getGoalLogsLocalOnly(false) + getGoalLogsLocalOnly(true))
             uploadAtOnce(log);
     });
 }
@@ -72,7 +73,7 @@ bool GoalLogDAO::fixupGoalLogsForStartWeekChange()
 void GoalLogDAO::convertForeignLayout()
 {
     _sql.transaction([this] {
-        if (!StartWeekConversion(_context, _sql, *this).run(StartWeekConversion::Cause::OtherDevice).isEmpty())
+        if (StartWeekConversion(_context, _sql, *this, StartWeekConversion::Cause::OtherDevice).run())
             _sql.noteRecordsChanged();
     });
 }

@@ -4,24 +4,26 @@
 
 using namespace Qt::StringLiterals;
 
-StartWeekConversion::StartWeekConversion(const Context &context, SqlConnection &connection, GoalLogTable &table)
-    : TableDAO(context, connection), _table(table), _to(context.app.firstDay()), _from(otherThan(_to))
+StartWeekConversion::StartWeekConversion(const Context &context, SqlConnection &connection, GoalLogTable &table,
+                                         Cause cause)
+    : TableDAO(context, connection), _table(table), _cause(cause), _to(context.app.firstDay()), _from(otherThan(_to))
 {
 }
 
-GoalLogList StartWeekConversion::run(Cause cause)
+bool StartWeekConversion::run()
 {
     if (!anyForeign())
-        return {};
+        return false;
     readRows();
     const qsizetype count = _rows.size();
     for (qsizetype index = 0; index < count; ++index) {
         const Row &row = _rows.at(index);
-        if (row.foreign && _shown.value({row.ritual, row.log.week}) == index)
-            handOverSunday(index, cause);
+        if (row.foreign && _shown.value({row.ritual, row.week}) == index)
+            handOverSunday(row);
     }
     UnsentSundays(_context.settings()).add(_unsentSundays);
-    return store(cause);
+    store();
+    return true;
 }
 
 bool StartWeekConversion::anyForeign() const
@@ -41,72 +43,82 @@ void StartWeekConversion::readRows()
         byKey.insert(goal.value(0).toString(), ++rituals);
         byName.insert(goal.value(1).toString(), rituals);
     });
+    const auto ritualOf = [&](const QString &key, const QString &name) {
+        if (!byKey.contains(key) && !byName.contains(name))
+            byName.insert(name, ++rituals);
+        return byKey.value(key, byName.value(name));
+    };
 
-    GoalLogList logs = _table.where(LIVE);
-    _rows.reserve(logs.size());
-    _shown.reserve(logs.size());
-    for (GoalLogVO &log : logs) {
-        int ritual = byKey.value(log.goalkey);
-        if (ritual == 0) {
-            int &named = byName[log.goalname];
-            ritual = named = named ? named : ++rituals;
-        }
-        _shown.insert({ritual, log.week}, _rows.size());
-        const bool foreign = log.value.layout() == _from;
-        _rows.append({.log = std::move(log), .ritual = ritual, .foreign = foreign, .changed = foreign});
-    }
+    const QString sql = u"SELECT rowid, goalkey, goalname, week, value, onserver, dbkey FROM goallogs WHERE %1 "
+                        "ORDER BY rowid"_s;
+    _sql.forEachRow(sql.arg(LIVE), {}, [&](const QSqlQuery &log) {
+        const QString name = log.value(2).toString();
+        const WeekValue value(log.value(4).toInt());
+        const bool foreign = value.layout() == _from;
+        append({.id = log.value(0).toLongLong(),
+                .ritual = ritualOf(log.value(1).toString(), name),
+                .week = log.value(3).toInt(),
+                .value = value,
+                .state = stateOf(log.value(5)),
+                .isNew = name != Keys::AWESOME_NAME && Keys::isLocal(log.value(6).toString()),
+                .foreign = foreign,
+                .changed = foreign});
+    });
 }
 
-void StartWeekConversion::handOverSunday(qsizetype index, Cause cause)
+void StartWeekConversion::append(const Row &row)
 {
-    const Row &giver = _rows.at(index);
-    const Pearl pearl = giver.log.value.sunday(_from);
-    const bool unsent = isUnsent(giver.log.onserver);
-    const int week = weekAcrossSunday(giver.log.week, _from);
-    const std::pair place{giver.ritual, week};
+    _shown.insert({row.ritual, row.week}, _rows.size());
+    _rows.append(row);
+}
 
-    if (!_shown.contains(place)) {
-        if (cause == Cause::OtherDevice && pearl == Pearl::None)
+void StartWeekConversion::handOverSunday(Row giver)
+{
+    const Pearl pearl = giver.value.sunday(_from);
+    const int week = weekAcrossSunday(giver.week, _from);
+    if (!_shown.contains({giver.ritual, week})) {
+        if (_cause == Cause::OtherDevice && pearl == Pearl::None)
             return;
-        const GoalLogVO neighbour{.key = _context.app.newLogKey(week, giver.log.goalname),
-                                  .week = week,
-                                  .goalkey = giver.log.goalkey,
-                                  .goalname = giver.log.goalname,
-                                  .value = WeekValue::empty(_to)};
-        // Written now, so that the next new row cannot be given the same key.
-        _table.write(neighbour);
-        _shown.insert(place, _rows.size());
-        _rows.append({.log = neighbour, .ritual = place.first, .changed = true, .added = true});
+        addNeighbour(giver, week);
     }
 
-    Row &taker = _rows[_shown.value(place)];
-    const Pearl held = taker.log.value.sunday(_to);
-    if (cause == Cause::OtherDevice) {
-        const bool takerUnsent = isUnsent(taker.log.onserver);
+    Row &taker = _rows[_shown.value({giver.ritual, week})];
+    const Pearl held = taker.value.sunday(_to);
+    if (_cause == Cause::OtherDevice) {
         // That pearl may have been set here and not been sent yet.
-        if (takerUnsent && !taker.foreign && held != Pearl::None)
+        if (isUnsent(taker.state) && !taker.foreign && held != Pearl::None)
             return;
-        if (unsent && !takerUnsent && pearl != Pearl::None)
-            _unsentSundays.append(taker.log.key);
+        if (isUnsent(giver.state) && !isUnsent(taker.state) && pearl != Pearl::None)
+            _unsentSundays.append(logOf(taker).key);
     }
     taker.changed |= held != pearl;
-    taker.log.value = taker.log.value.withSunday(pearl, _to);
+    taker.value = taker.value.withSunday(pearl, _to);
 }
 
-GoalLogList StartWeekConversion::store(Cause cause)
+void StartWeekConversion::addNeighbour(const Row &giver, int week)
 {
-    GoalLogList written;
-    written.reserve(_rows.size());
-    for (Row &row : _rows) {
+    GoalLogVO log = logOf(giver);
+    log.key = _context.app.newLogKey(week, log.goalname);
+    log.week = week;
+    _table.write(log);
+
+    Row row{.ritual = giver.ritual, .week = week, .isNew = log.isAwesome() || Keys::isLocal(log.key), .changed = true};
+    _sql.forEachRow(u"SELECT last_insert_rowid()"_s, {}, [&row](const auto &id) { row.id = id.value(0).toLongLong(); });
+    append(row);
+}
+
+GoalLogVO StartWeekConversion::logOf(const Row &row) const
+{
+    return _table.where(u"rowid = ?"_s, {row.id}).value(0);
+}
+
+void StartWeekConversion::store()
+{
+    for (const Row &row : std::as_const(_rows)) {
         if (!row.changed)
             continue;
-        row.log.value = row.log.value.flaggedFor(_to);
-        if (cause == Cause::User) {
-            const bool isNew = row.log.isAwesome() ? row.added : Keys::isLocal(row.log.key);
-            row.log.onserver = isNew ? SyncState::Created : SyncState::Changed;
-        }
-        _table.update(row.log);
-        written.append(std::move(row.log));
+        const SyncState state = _cause != Cause::User ? row.state : row.isNew ? SyncState::Created : SyncState::Changed;
+        _sql.execute(u"UPDATE goallogs SET value = ?, onserver = ? WHERE rowid = ?"_s,
+                     {row.value.flaggedFor(_to).bits(), column(state), row.id});
     }
-    return written;
 }

@@ -13,26 +13,34 @@ public:
         OtherDevice, ///< Every row keeps its state.
     };
 
-    StartWeekConversion(const Context &context, SqlConnection &connection, GoalLogTable &table);
+    StartWeekConversion(const Context &context, SqlConnection &connection, GoalLogTable &table, Cause cause);
 
-    /// Call within a transaction. Gives the rows that it wrote.
-    GoalLogList run(Cause cause);
+    /// Call within a transaction. False when there was nothing to convert.
+    bool run();
 
 private:
+    /// Just enough of a log: years of them are held at once.
     struct Row {
-        GoalLogVO log;
+        qint64 id = 0;
         int ritual = 0;
+        int week = 0;
+        WeekValue value;
+        SyncState state = SyncState::InStep;
+        bool isNew = false; ///< The state that a change gives it is `Created`.
         bool foreign = false;
         bool changed = false;
-        bool added = false;
     };
 
     [[nodiscard]] bool anyForeign() const;
     void readRows();
-    void handOverSunday(qsizetype index, Cause cause);
-    GoalLogList store(Cause cause);
+    void append(const Row &row);
+    void handOverSunday(Row giver);
+    void addNeighbour(const Row &giver, int week);
+    [[nodiscard]] GoalLogVO logOf(const Row &row) const;
+    void store();
 
     GoalLogTable &_table;
+    Cause _cause;
     FirstDay _to;
     FirstDay _from;
     QList<Row> _rows;
