@@ -29,7 +29,8 @@ void MobileAppDataModel::initDataModel()
     bLoggedInBefore = settings.isOn(Setting::LOGGED_IN_BEFORE);
     b2WaySync = settings.isOn(Setting::TWO_WAY_SYNC);
     bNotifications = settings.isOn(Setting::ENABLE_NOTIFICATIONS);
-    strNotifyTime = settings.text(Setting::NOTIFY_TIME).value_or(strNotifyTime);
+    if (const QString time = settings.value(Setting::NOTIFY_TIME).toString(); NotificationService::readTime(time))
+        strNotifyTime = time;
     _app.showCommitmentRitualsOnly = settings.isOn(Setting::COMMITMENT_MODE);
     bool isNumber = false;
     if (const int mode = settings.value(Setting::LAST_SYNC_STATUS).toInt(&isNumber); isNumber)

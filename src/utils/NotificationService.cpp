@@ -18,13 +18,18 @@ NotificationService::NotificationService(LocalNotifications &notifications, cons
     connect(&notifications, &LocalNotifications::selected, this, &NotificationService::selected);
 }
 
-QTime NotificationService::timeOf(const QString &text)
+std::optional<QTime> NotificationService::readTime(const QString &text)
 {
     for (const QString &format : {u"H:mm"_s, u"h:mm AP"_s}) {
         if (const QTime time = QLocale::c().toTime(text.trimmed(), format); time.isValid())
             return time;
     }
-    return {DEFAULT_HOUR, 0};
+    return std::nullopt;
+}
+
+QTime NotificationService::timeOf(const QString &text)
+{
+    return readTime(text).value_or(QTime(DEFAULT_HOUR, 0));
 }
 
 void NotificationService::setupNotification(const QString &timeText)

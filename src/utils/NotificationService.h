@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTime>
 
+#include <optional>
+
 class Clock;
 class LocalNotifications;
 
@@ -13,7 +15,9 @@ class NotificationService : public QObject {
 public:
     NotificationService(LocalNotifications &notifications, const Clock &clock);
 
-    /// Reads "21:30" or "9:30 PM"; anything else counts as nine in the evening.
+    /// Reads "21:30" or "9:30 PM".
+    [[nodiscard]] static std::optional<QTime> readTime(const QString &text);
+    /// Like `readTime`, but anything else counts as nine in the evening.
     [[nodiscard]] static QTime timeOf(const QString &text);
 
     /// Replaces the reminder by one that first fires at the next occurrence of the time.

@@ -56,7 +56,7 @@ std::optional<Response> Accounts::handleSignedIn(const Request &request, const Q
     if (request.is(u"POST", u"email/address")) {
         _database.run(u"UPDATE accounts SET email = ?, verified = 0, code = NULL WHERE id = ?"_s,
                       {request.fields[u"newemail"_s], account});
-        return entities();
+        return sendVerification(account);
     }
     for (const QString &setting : {u"timezone"_s, u"calendartype"_s, u"synctype"_s, u"pearltype"_s}) {
         if (!request.is(u"POST", u"settings/"_s + setting))

@@ -1,13 +1,12 @@
 #include "support/Device.h"
 
 #include "database/Schema.h"
-#include "enum/Setting.h"
 #include "events/GoalEvent.h"
 #include "events/GoalLogEvent.h"
-#include "events/NotificationEvent.h"
 #include "records/Lookup.h"
 #include "services/SHA1.h"
 #include "support/Sql.h"
+#include "views/settings/pages/DisplayPages.h"
 
 namespace {
 constexpr QStringView LETTERS = u".GB";
@@ -156,13 +155,7 @@ void Device::mark(const QString &name, QDate first, const QString &pearls) const
 
 void Device::setFirstDay(FirstDay firstDay) const
 {
-    const bool monday = firstDay == FirstDay::Monday;
-    _app->app.setStartWeekMonday(monday);
-    _app->platform.settings->setValue(Setting::START_WEEK_MONDAY, monday);
-    _app->platform.settings->saveValue(Setting::START_WEEK_DUBIOUS, true);
-    send(GoalLogEvent{.type = GoalLogEvent::FLUSHCACHE});
-    send(GoalLogEvent{.type = GoalLogEvent::CHANGESTARTWEEK});
-    send(NotificationEvent{.type = NotificationEvent::SETCALENDARTYPE, .calendartype = monday ? 1 : 0});
+    DisplayPages(_app->context).setMondayStart(firstDay == FirstDay::Monday);
 }
 
 void Device::signUp(const QString &user, const QString &password)

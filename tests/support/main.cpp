@@ -1,3 +1,4 @@
+#include "support/PrivateBus.h"
 #include "support/Waiting.h"
 
 #include <QGuiApplication>
@@ -24,7 +25,8 @@ int main(int argc, char *argv[])
 
     // Nothing of the developer's own desktop takes part.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    if (!PrivateBus::isInside())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("LC_ALL", "C.UTF-8");
     setTimeZone("America/New_York");
     const QTemporaryDir home;

@@ -8,6 +8,7 @@ AbstractButton {
     id: row
 
     property string message
+    property int messageLines: 1
     property url iconSource
     property url decorator: Theme.image("rightarrow" + Viewport.densityClass)
     // The first and the last row round the corners of the list.
@@ -69,7 +70,8 @@ AbstractButton {
                 color: Theme.inkMuted
                 font.pixelSize: 13
                 horizontalAlignment: Text.AlignLeft
-                maximumLineCount: 1
+                wrapMode: row.messageLines > 1 ? Text.Wrap : Text.NoWrap
+                maximumLineCount: row.messageLines
             }
         }
         Image {

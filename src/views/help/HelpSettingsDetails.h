@@ -1,12 +1,13 @@
 #pragma once
 
-#include "navigation/Screen.h"
+#include "components/topics/TopicPager.h"
 
-class HelpSettingsDetails : public Screen {
+/// The help pages. Their texts and pictures are all in the layout.
+class HelpSettingsDetails : public TopicPager {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes the screens")
 
 public:
-    explicit HelpSettingsDetails(const ScreenSetup &setup) : Screen(setup) {}
+    using TopicPager::TopicPager;
 };

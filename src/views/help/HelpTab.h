@@ -1,12 +1,17 @@
 #pragma once
 
-#include "navigation/Screen.h"
+#include "components/topics/TopicList.h"
 
-class HelpTab : public Screen {
+/// The list of help topics.
+class HelpTab : public TopicList {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes the screens")
 
 public:
-    explicit HelpTab(const ScreenSetup &setup) : Screen(setup) {}
+    using TopicList::TopicList;
+
+protected:
+    [[nodiscard]] QList<TopicRow> topics() const override;
+    [[nodiscard]] Destination destinationOf(const TopicData &topic) const override;
 };

@@ -1,9 +1,10 @@
 import QtQuick
 import Solvane
 
-ScreenForm {
+TopicListForm {
     required property HelpTab screen
 
-    active: screen.active
-    title: "HelpTab"
+    topicList: screen
+    title: "Help"
+    listName: "idHelpList"
 }

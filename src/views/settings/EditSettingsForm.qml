@@ -1,9 +1,19 @@
 import QtQuick
 import Solvane
 
-ScreenForm {
+TopicListForm {
+    id: form
+
     required property EditSettings screen
 
-    active: screen.active
-    title: "EditSettings"
+    topicList: screen
+    title: "Settings"
+    listName: "idSettingsList"
+
+    actionContent: ImageButtonSkin {
+        objectName: "idSignin"
+        picture: Theme.sizedImage("signin", [40, 60])
+        Accessible.name: "Sign up or sign in"
+        onClicked: form.screen.signIn()
+    }
 }
