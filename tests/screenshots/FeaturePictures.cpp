@@ -1,5 +1,7 @@
 #include "screenshots/Scene.h"
+#include "standins/StandIn.h"
 #include "support/SampleData.h"
+#include "support/Topics.h"
 
 #include <QDir>
 
@@ -38,4 +40,17 @@ TEST(Features, Pictures)
         for (int number = 1; number <= 5; ++number)
             save(device, u"svoverview%1"_s.arg(number));
     }
+}
+
+TEST(Features, DailyEmails)
+{
+    const QTemporaryDir folder;
+    const standin::StandIn server(folder.path());
+    Device device({.facts = DeviceFacts::phone(), .window = true, .baseUrl = server.baseUrl()});
+    device.signUp();
+    openSettings(device, u"email"_s);
+    device.window().tap(u"idEnableEmailNotifications"_s);
+    device.settle();
+    device.window().tap(u"idSendEmailVerify"_s);
+    save(device, u"featureemail"_s);
 }

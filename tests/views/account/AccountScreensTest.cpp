@@ -1,0 +1,180 @@
+#include "services/SHA1.h"
+#include "standins/StandIn.h"
+#include "support/Device.h"
+#include "support/Topics.h"
+
+using standin::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class AccountScreens : public testing::Test {
+protected:
+    /// A device on its first start, which opens on the sign-up start view.
+    [[nodiscard]] DeviceOptions firstStart() const
+    {
+        return {.facts = DeviceFacts::phone(), .window = true, .baseUrl = server.baseUrl(), .settings = {}};
+    }
+
+    void createAccount() const { Device({.baseUrl = server.baseUrl()}).signUp(); }
+
+    static void fillIn(const Device &device, const QString &user, const QString &password)
+    {
+        device.window().type(u"idUsername"_s, user);
+        device.window().type(u"idPass1"_s, password);
+        if (device.window().shows(u"idPass2"_s))
+            device.window().type(u"idPass2"_s, password);
+    }
+
+    /// From the start view; the button of the form has the name of the one that opens it.
+    static void submit(Device &device, const QString &button, const QString &user, const QString &password)
+    {
+        device.window().tap(button);
+        fillIn(device, user, password);
+        device.window().tap(button);
+        device.settle();
+    }
+
+    QTemporaryDir folder;
+    standin::StandIn server{folder.path()};
+};
+
+} // namespace
+
+TEST_F(AccountScreens, PearlsFromBeforeTheSignUpReachASecondDevice)
+{
+    const QString password = u" a&b=c+% "_s;
+    {
+        Device first(firstStart());
+        first.addRitual(u"Run"_s);
+        first.mark(u"Run"_s, SUNDAY.addDays(-7), u"G.B...GGB"_s);
+        submit(first, u"idSignup"_s, Device::USER, password);
+        EXPECT_EQ(first.screen().id(), ScreenId::UpdateGoals);
+        EXPECT_TRUE(first->mobile.loggedIn);
+        EXPECT_FALSE(first->mobile.signInUpInProgress);
+    }
+    const auto requests = server.requests();
+    const auto signUp = std::ranges::find(requests, u"signup"_s, &standin::Request::path);
+    ASSERT_NE(signUp, requests.end());
+    EXPECT_EQ(signUp->fields[u"pass1"_s], SHA1::hash(password));
+    EXPECT_EQ(signUp->fields[u"email1"_s], Device::USER);
+
+    Device second(firstStart());
+    second.window().pointer = Window::Pointer::Finger;
+    submit(second, u"idSignin"_s, Device::USER, password);
+    EXPECT_THAT(second.rows(), ElementsAre(u"[General]"_s, u"Run"_s));
+    EXPECT_FALSE(second.window().shows(u"idGettingStarted"_s));
+    EXPECT_TRUE(second.window().shows(u"idPearl:Run, Wednesday"_s));
+    EXPECT_EQ(second.pearls(u"Run"_s, SUNDAY.addDays(-7), 9), u"G.B...GGB"_s);
+}
+
+TEST_F(AccountScreens, ARefusalComesBackAsAFormThatSaysWhy)
+{
+    const struct {
+        QString button;
+        QString user;
+        Fault fault;
+        QString message;
+    } cases[] = {
+        {u"idSignin"_s, Device::USER, Fault::None, u"Password is incorrect."_s},
+        {u"idSignin"_s, u"bob@example.org"_s, Fault::None, u"Could not login."_s},
+        {u"idSignin"_s, Device::USER, Fault::Garbage, u"Could not sign-in."_s},
+        {u"idSignup"_s, Device::USER, Fault::None, u"Username already in use."_s},
+        {u"idSignup"_s, u"bob@example.org"_s, Fault::Refused, u"Could not sign up."_s},
+    };
+    createAccount();
+    Device device(firstStart());
+    Window &window = device.window();
+
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.message.toStdString());
+        server.setFaults([&each](const auto &) { return each.fault; });
+        openSettings(device);
+        window.tap(u"idSignin"_s);
+        submit(device, each.button, each.user, u"wrong"_s);
+
+        EXPECT_EQ(window.text(u"idMsg"_s).section(u'\n', 0, 0), each.message);
+        EXPECT_TRUE(window.shows(each.button));
+        EXPECT_EQ(window.shows(u"idRelogin"_s), each.button == u"idSignin");
+        EXPECT_FALSE(device->mobile.signInUpInProgress);
+        window.tap(u"idBack"_s);
+        EXPECT_EQ(device.screen().id(), ScreenId::EditSettings);
+    }
+}
+
+TEST_F(AccountScreens, ReloginUsesTheStoredCredentials)
+{
+    Device device(firstStart());
+    submit(device, u"idSignup"_s, Device::USER, u"secret"_s);
+    device.signIn(Device::USER, u"wrong"_s);
+    ASSERT_FALSE(device->mobile.loggedIn);
+
+    device.window().tap(u"idRelogin"_s);
+    device.settle();
+    EXPECT_TRUE(device->mobile.loggedIn);
+}
+
+TEST_F(AccountScreens, NothingIsSentUntilTheFieldsAreFilledAndAgree)
+{
+    Device device(firstStart());
+    Window &window = device.window();
+    window.tap(u"idSignup"_s);
+    EXPECT_FALSE(window.shows(u"idLine"_s));
+    server.clearRequests();
+
+    for (const auto &[user, password] : {std::pair(Device::USER, QString()), std::pair(QString(), u"secret"_s)}) {
+        fillIn(device, user, password);
+        window.tap(u"idSignup"_s);
+    }
+
+    fillIn(device, Device::USER, u"secret"_s);
+    window.type(u"idPass2"_s, u"secrets"_s);
+    EXPECT_EQ(window.text(u"idMsg2"_s), u"Passwords do not match"_s);
+    EXPECT_FALSE(window.property(u"idSignup"_s, "enabled").toBool());
+    window.press(Qt::Key_Return);
+    window.press(Qt::Key_Backspace);
+    EXPECT_FALSE(window.shows(u"idMsg2"_s));
+
+    window.type(u"idPass1"_s, u"another"_s);
+    window.tap(u"idSignup"_s);
+    device.settle();
+    EXPECT_EQ(device.screen().id(), ScreenId::SignIn);
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(AccountScreens, PasswordRecoveryTellsHowItEnded)
+{
+    createAccount();
+    Device device(firstStart());
+    Window &window = device.window();
+    window.tap(u"idSignin"_s);
+
+    const QString failed = u"Failed to send email. Username may be incorrect?"_s;
+    const std::pair<QString, QString> cases[] = {
+        {u"ada"_s, u"Please indicate the email (username) you used to create your account."_s},
+        {u"bob@example.org"_s, failed},
+        {u"eve@example.org"_s, failed},
+        {Device::USER, u"Password recovery email has been sent."_s},
+    };
+    for (const auto &[user, message] : cases) {
+        window.type(u"idUsername"_s, user);
+        window.tap(u"idForgotPass"_s);
+        device.settle();
+        EXPECT_EQ(window.text(u"idMsg"_s), message);
+    }
+    EXPECT_THAT(server.mails(), ElementsAre(testing::Field(&standin::Mail::to, Device::USER)));
+}
+
+TEST_F(AccountScreens, TheStartViewLinksToThePrivacyPageAndCanBeSkippedForGood)
+{
+    Device device(firstStart());
+    device.window().tap(u"idViewPrivacy"_s);
+    EXPECT_THAT(device.links->opened, ElementsAre(QUrl(server.baseUrl() + u"privacypolicy.html"_s)));
+
+    device.restart();
+    device.window().tap(u"idSkip"_s);
+    EXPECT_EQ(device.screen().id(), ScreenId::UpdateGoals);
+    device.restart();
+    EXPECT_EQ(device.screen().id(), ScreenId::UpdateGoals);
+}
