@@ -1,0 +1,46 @@
+#pragma once
+
+#include "export/NoteContent.h"
+
+namespace edam {
+class NoteStoreClient;
+}
+
+struct Notebook {
+    QString guid;
+    QString name;
+};
+
+/// Why a call of the note store failed.
+struct NoteStoreError {
+    enum Kind { Other, AuthExpired, NotebookMissing };
+
+    Kind kind = Other;
+    QString text; ///< Fit to be shown: short, and without the token.
+};
+
+/// Speaks Thrift to one user's note store without blocking. Every call ends later, in its own callback or in the
+/// client's `Failed`, unless the client is gone by then.
+class NoteStoreClient : public QObject {
+public:
+    using Failed = std::function<void(const NoteStoreError &)>;
+
+    NoteStoreClient(HttpClient &http, QUrl address, QString token, Failed failed);
+
+    void listNotebooks(const std::function<void(const QList<Notebook> &)> &listed);
+    void createNotebook(const QString &name, const std::function<void(const Notebook &)> &created);
+    void createNote(const NoteContent &content, const QString &notebookGuid, const std::function<void()> &created);
+
+private:
+    using Wire = edam::NoteStoreClient;
+
+    template <class Result>
+    void call(const std::function<void(Wire &)> &write, void (Wire::*read)(Result &),
+              const std::function<void(const Result &)> &done);
+    void fail(NoteStoreError error) const;
+
+    HttpClient &_http;
+    QUrl _address;
+    QString _token;
+    Failed _failed;
+};

@@ -1,0 +1,112 @@
+#include "export/NoteStoreWire.h"
+
+#include "records/Lookup.h"
+
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
+
+using namespace Qt::StringLiterals;
+using apache::thrift::protocol::TBinaryProtocol;
+using apache::thrift::transport::TMemoryBuffer;
+
+namespace {
+
+/// Far more than the notebooks that an account can have.
+constexpr int LONGEST_LIST = 10'000;
+
+struct Reason {
+    int code;
+    QLatin1StringView text;
+};
+
+constexpr Reason REASONS[] = {
+    {edam::ErrorCode::BAD_DATA_FORMAT, "Bad data format"_L1},
+    {edam::ErrorCode::PERMISSION_DENIED, "Permission denied"_L1},
+    {edam::ErrorCode::LIMIT_REACHED, "Limit reached"_L1},
+    {edam::ErrorCode::QUOTA_REACHED, "Quota reached"_L1},
+    {edam::ErrorCode::INVALID_AUTH, "Invalid authentication"_L1},
+    {edam::ErrorCode::AUTH_EXPIRED, "Authentication expired"_L1},
+    {edam::ErrorCode::DATA_CONFLICT, "Data conflict"_L1},
+    {edam::ErrorCode::ENML_VALIDATION, "ENML validation failed"_L1},
+    {edam::ErrorCode::RATE_LIMIT_REACHED, "Rate limit reached"_L1},
+};
+
+NoteStoreError refusal(int code, const std::string &detail)
+{
+    const Reason *reason = findBy(REASONS, &Reason::code, code);
+    QString text = reason ? QString(reason->text) : u"Service error %1"_s.arg(code);
+    if (!detail.empty())
+        text += u": "_s + QString::fromStdString(detail);
+    return {code == edam::ErrorCode::AUTH_EXPIRED ? NoteStoreError::AuthExpired : NoteStoreError::Other, text};
+}
+
+edam::Resource resourceOf(const NotePicture &picture)
+{
+    edam::Data data;
+    data.__set_size(static_cast<int32_t>(picture.body.size()));
+    data.__set_body(picture.body.toStdString());
+    data.__set_bodyHash(picture.md5().toStdString());
+    edam::ResourceAttributes attributes;
+    attributes.__set_fileName(picture.fileName.toStdString());
+
+    edam::Resource resource;
+    resource.__set_mime(QString(NotePicture::MIME).toStdString());
+    resource.__set_data(data);
+    resource.__set_attributes(attributes);
+    return resource;
+}
+
+} // namespace
+
+QByteArray NoteStoreWire::encode(const Use &write)
+{
+    const auto buffer = std::make_shared<TMemoryBuffer>();
+    edam::NoteStoreClient wire(std::make_shared<TBinaryProtocol>(buffer));
+    write(wire);
+    return QByteArray::fromStdString(buffer->getBufferAsString());
+}
+
+std::optional<NoteStoreError> NoteStoreWire::decode(const QByteArray &answer, const Use &read)
+{
+    try {
+        const auto size = static_cast<int32_t>(answer.size());
+        const auto buffer = std::make_shared<TMemoryBuffer>();
+        buffer->write(reinterpret_cast<const uint8_t *>(answer.constData()), size);
+        // Thrift makes room for a text or a list before it reads it, so their claimed lengths need limits.
+        edam::NoteStoreClient wire(std::make_shared<TBinaryProtocol>(buffer, size, std::min(size, LONGEST_LIST),
+                                                                     /*strict_read=*/true, /*strict_write=*/true));
+        read(wire);
+        return std::nullopt;
+    } catch (const edam::EDAMUserException &exception) {
+        return refusal(exception.errorCode, exception.parameter);
+    } catch (const edam::EDAMSystemException &exception) {
+        return refusal(exception.errorCode, exception.message);
+    } catch (const edam::EDAMNotFoundException &exception) {
+        const bool notebook = exception.identifier == "Note.notebookGuid";
+        return NoteStoreError{notebook ? NoteStoreError::NotebookMissing : NoteStoreError::Other,
+                              u"Not found: "_s + QString::fromStdString(exception.identifier)};
+    } catch (const apache::thrift::TException &) {
+        return NoteStoreError{.text = u"The service's answer could not be read"_s};
+    }
+}
+
+edam::Note NoteStoreWire::toWire(const NoteContent &content, const QString &notebookGuid)
+{
+    std::vector<std::string> tags;
+    for (const QString &tag : content.tags)
+        tags.push_back(tag.toStdString());
+
+    edam::Note note;
+    note.__set_title(content.title.toStdString());
+    note.__set_content(content.body.toStdString());
+    note.__set_notebookGuid(notebookGuid.toStdString());
+    note.__set_tagNames(tags);
+    if (content.picture)
+        note.__set_resources({resourceOf(*content.picture)});
+    return note;
+}
+
+Notebook NoteStoreWire::fromWire(const edam::Notebook &notebook)
+{
+    return {QString::fromStdString(notebook.guid), QString::fromStdString(notebook.name)};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "export/NoteStoreClient.h"
+
+#include <edam/NoteStore.h>
+
+/// Turns calls of the note store into bytes, and bytes that nobody vouches for into results or errors.
+namespace NoteStoreWire {
+using Use = std::function<void(edam::NoteStoreClient &)>;
+
+[[nodiscard]] QByteArray encode(const Use &write);
+/// Whatever the bytes claim, reading them takes little more memory than they do.
+[[nodiscard]] std::optional<NoteStoreError> decode(const QByteArray &answer, const Use &read);
+
+[[nodiscard]] edam::Note toWire(const NoteContent &content, const QString &notebookGuid);
+[[nodiscard]] Notebook fromWire(const edam::Notebook &notebook);
+} // namespace NoteStoreWire

@@ -1,0 +1,113 @@
+#include "export/PublishEvernote.h"
+
+#include "enum/Setting.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr auto TOKEN_ENTRY = "evernote"_L1;
+}
+
+PublishEvernote::PublishEvernote(const Context &context, EventDispatcher &dispatcher)
+    : Publish(context, dispatcher, SERVICE_TYPE)
+{
+}
+
+void PublishEvernote::storeAccess(const Context &context, const QString &token, const QString &noteStoreUrl)
+{
+    context.platform.credentials->write(TOKEN_ENTRY, token, &context.mobile, {});
+    context.mobile.setPersistenceProperty(Setting::EVERNOTE_TOKEN, TOKEN_ENTRY);
+    if (!noteStoreUrl.isEmpty())
+        context.mobile.setPersistenceProperty(Setting::EVERNOTE_NOTE_STORE, noteStoreUrl);
+}
+
+void PublishEvernote::publishStart(int numToPublish)
+{
+    initialize(numToPublish);
+    if (!serializeReadData(Setting::EVERNOTE_TOKEN)) {
+        dispatchAuthRequest();
+        return;
+    }
+    _context.platform.credentials->read(TOKEN_ENTRY, this, [this](const std::optional<QString> &token) {
+        if (!token || token->isEmpty()) {
+            dispatchAuthRequest();
+            return;
+        }
+        const QUrl address(serializeReadData(Setting::EVERNOTE_NOTE_STORE).value_or(QString()));
+        _noteStore = std::make_unique<NoteStoreClient>(*_context.platform.http, address, *token,
+                                                       [this](const NoteStoreError &error) { onError(error); });
+        dispatchInfo();
+    });
+}
+
+bool PublishEvernote::checkPublishReady(bool force)
+{
+    if (!_noteStore)
+        return false;
+    if (force)
+        _notebookGuid.reset();
+    else if (!_notebookGuid)
+        _notebookGuid = serializeReadData(NOTEBOOK_NAME);
+    if (_notebookGuid)
+        return true;
+
+    _errorCode = LIST_NOTEBOOKS;
+    dispatchProgress(u"Getting list of Notebooks on Evernote..."_s);
+    _noteStore->listNotebooks([this](const QList<Notebook> &notebooks) { onSuccessListNotebooks(notebooks); });
+    return false;
+}
+
+void PublishEvernote::onSuccessListNotebooks(const QList<Notebook> &notebooks)
+{
+    const auto found = std::ranges::find(notebooks.rbegin(), notebooks.rend(), QString(NOTEBOOK_NAME), &Notebook::name);
+    if (found != notebooks.rend()) {
+        takeNotebook(*found);
+        return;
+    }
+    _errorCode = CREATE_NOTEBOOK;
+    _noteStore->createNotebook(NOTEBOOK_NAME, [this](const Notebook &notebook) { takeNotebook(notebook); });
+}
+
+void PublishEvernote::takeNotebook(const Notebook &notebook)
+{
+    if (notebook.guid.isEmpty()) {
+        onError({.text = u"The service did not identify the notebook"_s});
+        return;
+    }
+    _notebookGuid = notebook.guid;
+    _context.mobile.setPersistenceProperty(NOTEBOOK_NAME, notebook.guid);
+    dispatchReady();
+}
+
+void PublishEvernote::publishNote(const PublishEntry &entry)
+{
+    if (!_notebookGuid)
+        return;
+    _errorCode = CREATE_NOTE;
+    _noteStore->createNote(NoteContent::of(entry, readPicture(entry.imageFile)), *_notebookGuid,
+                           [this] { dispatchInfo(true); });
+}
+
+std::optional<NotePicture> PublishEvernote::readPicture(const QString &fileName) const
+{
+    QFile file(_context.mobile.getTemporaryFile(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return NotePicture{fileName, file.readAll()};
+}
+
+void PublishEvernote::onError(const NoteStoreError &error)
+{
+    PublishEvent report{
+        .type = PublishEvent::PUBLISH_REQUEST_FAILURE, .errorInfo = error.text, .errorCode = _errorCode};
+    if (error.kind == NoteStoreError::AuthExpired) {
+        report.type = PublishEvent::PUBLISH_REQUIRE_AUTH;
+    } else if (error.kind == NoteStoreError::NotebookMissing) {
+        _context.mobile.setPersistenceProperty(NOTEBOOK_NAME, {});
+        report.type = PublishEvent::PUBLISH_RETRY;
+    }
+    _notebookGuid.reset();
+    dispatch(report);
+}

@@ -1,0 +1,17 @@
+#include "export/ServiceAddress.h"
+
+#include <QHostAddress>
+
+using namespace Qt::StringLiterals;
+
+QString ServiceAddress::originOf(const QString &host)
+{
+    const QString plain = u"http://"_s + host;
+    return isSafe(QUrl(plain)) ? plain : u"https://"_s + host;
+}
+
+bool ServiceAddress::isSafe(const QUrl &url)
+{
+    const bool loopback = url.host() == u"localhost" || QHostAddress(url.host()).isLoopback();
+    return !url.host().isEmpty() && (url.scheme() == u"https" || (url.scheme() == u"http" && loopback));
+}

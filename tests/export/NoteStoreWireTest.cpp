@@ -1,0 +1,47 @@
+#include "export/NoteStoreWire.h"
+#include "support/Device.h"
+
+#include <sys/resource.h>
+
+namespace {
+
+/// The opening of an answer to `listNotebooks`.
+const QByteArray REPLY = QByteArray::fromHex("800100020000000d") + "listNotebooks" + QByteArray(4, 0);
+
+std::optional<NoteStoreError> decodeList(const QByteArray &answer)
+{
+    std::vector<edam::Notebook> notebooks;
+    return NoteStoreWire::decode(answer, [&](auto &wire) { wire.recv_listNotebooks(notebooks); });
+}
+
+long peakKibibytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+TEST(NoteStoreWire, SkipsUnknownFieldsAndRefusesEveryTruncation)
+{
+    // One notebook with a guid, and a number that this app knows nothing of.
+    const QByteArray whole = REPLY + QByteArray::fromHex("0f0000 0c00000001 0b0001 0000000167 080063 00000007 00 00");
+    EXPECT_FALSE(decodeList(whole));
+    for (int length = 0; length < whole.size(); ++length)
+        EXPECT_TRUE(decodeList(whole.left(length))) << length;
+}
+
+TEST(NoteStoreWire, ClaimsOfSizeAndDepthCostNoMemory)
+{
+    const long before = peakKibibytes();
+    for (const QByteArray &claim : {
+             QByteArray::fromHex("0f0000 0c01000000"),                 // 16 million notebooks
+             QByteArray::fromHex("0f0000 0cffffffff"),                 // fewer than none
+             QByteArray::fromHex("0f0000 0c00000001 0b0001 7fffffff"), // a guid of 2 GiB
+             QByteArray::fromHex("0c0063").repeated(100'000),          // records within records
+         })
+        EXPECT_TRUE(decodeList(REPLY + claim)) << claim.left(20).toHex().constData();
+    EXPECT_TRUE(decodeList(QByteArray::fromHex("80010002 7fffffff")));
+    EXPECT_LT(peakKibibytes() - before, 20 * 1024);
+}
