@@ -13,7 +13,7 @@ Item {
     readonly property int padding: 20
     readonly property int borderWeight: 2
     readonly property int titleHeight: 18
-    readonly property int contentTop: 2 * padding + titleHeight
+    readonly property int contentTop: title === "" ? padding : 2 * padding + titleHeight
     readonly property int buttonsHeight: buttonRow.children.length > 0 ? buttonRow.implicitHeight + Theme.gap : 0
 
     implicitHeight: contentTop + scroller.contentHeight + buttonsHeight + padding

@@ -10,7 +10,8 @@
 using namespace Qt::StringLiterals;
 
 ViewGoal::ViewGoal(const ScreenSetup &setup, MobileGoalsPresenter &viewadapter)
-    : Screen(setup), _viewadapter(viewadapter), _rituals(viewadapter.goalListGrouped, app()), _side(app())
+    : Screen(setup), _viewadapter(viewadapter), _rituals(viewadapter.goalListGrouped, app()), _side(app()),
+      _publishing(context(), *this)
 {
     connect(&viewadapter, &MobileGoalsPresenter::monthDataChanged, this,
             [this](const MonthStats &stats) { _monthStats = stats; });
@@ -22,7 +23,9 @@ void ViewGoal::activate()
 {
     if (const auto *wanted = data<MonthData>())
         _rituals.setupGoal(*wanted);
-    setupMonth(std::nullopt);
+    requestMonth();
+    if (std::exchange(mobile().bHackEvernoteAuth, false))
+        publish();
     app().uiFeedback(false);
 }
 
@@ -33,13 +36,15 @@ QString ViewGoal::commitment() const
 
 void ViewGoal::changeMonth(bool forward)
 {
+    if (_publishing.isRunning())
+        return;
     app().dateDealings().getShiftedVO(forward ? DateDealings::NEXT_MONTH : DateDealings::PREVIOUS_MONTH);
     requestMonth();
 }
 
 void ViewGoal::swipeVertically(bool up, bool overSidePanel)
 {
-    if (mobile().tabletMode() || (!mobile().portraitMode() && overSidePanel))
+    if (!_publishing.isRunning() && (mobile().tabletMode() || (!mobile().portraitMode() && overSidePanel)))
         tourGoals(up);
 }
 
@@ -49,17 +54,25 @@ void ViewGoal::editRitual()
         push({ScreenId::EditGoalDialog, _rituals.goalVO()});
 }
 
+void ViewGoal::publish()
+{
+    if (!_bRitualReady || _publishing.isRunning())
+        return;
+    _publishingShown = true;
+    emit publishingShownChanged();
+    _publishing.publishStartsHere(_rituals.count());
+}
+
 void ViewGoal::goHome()
 {
     popToFirstView(TabbedNavigator::Pop);
 }
 
-void ViewGoal::setupMonth(std::optional<QDate> date)
+void ViewGoal::setupMonth(QDate date)
 {
-    if (date) {
-        _bRitualReady = false;
-        app().dateDealings().getDateVO(*date);
-    }
+    _bScrollingRituals = true;
+    _bRitualReady = false;
+    app().dateDealings().getDateVO(date);
     requestMonth();
 }
 
@@ -81,6 +94,13 @@ void ViewGoal::gotoNextRitual()
     callLater(this, [this] { tourGoals(true); });
 }
 
+void ViewGoal::finishedPublishing()
+{
+    _bScrollingRituals = false;
+    _publishingShown = false;
+    emit publishingShownChanged();
+}
+
 void ViewGoal::requestMonth()
 {
     if (!isActive())
@@ -99,7 +119,8 @@ void ViewGoal::requestMonth()
 
 void ViewGoal::ritualReady()
 {
-    _bRitualReady = true;
+    if (!std::exchange(_bRitualReady, true) && _bScrollingRituals)
+        callLater(this, [this] { _publishing.publishNoteNow(); });
 }
 
 void ViewGoal::tourGoals(bool forward)

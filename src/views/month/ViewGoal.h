@@ -3,15 +3,20 @@
 #include "navigation/Screen.h"
 #include "views/month/MonthSide.h"
 #include "views/month/RitualCycle.h"
+#include "views/publishing/PublishEvernoteComponent.h"
 
 class MobileGoalsPresenter;
 
 /// The month screen: one ritual, or Awesomeness, with its texts and its calendar. It only shows the pearls.
-class ViewGoal : public Screen {
+///
+/// A publishing run pages it through all rituals, and meanwhile the user cannot: a note would get the wrong picture.
+class ViewGoal : public Screen, public PublishSource {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes the screens")
     Q_PROPERTY(MonthSide *side READ side CONSTANT)
+    Q_PROPERTY(PublishEvernoteComponent *publishing READ publishing CONSTANT)
+    Q_PROPERTY(bool publishingShown MEMBER _publishingShown NOTIFY publishingShownChanged)
     Q_PROPERTY(QString name READ name NOTIFY ritualChanged)
     Q_PROPERTY(QString category READ category NOTIFY ritualChanged)
     Q_PROPERTY(QString commitment READ commitment NOTIFY ritualChanged)
@@ -20,11 +25,10 @@ class ViewGoal : public Screen {
     Q_PROPERTY(bool bEditRitualVisible READ bEditRitualVisible NOTIFY ritualChanged)
 
 public:
-    static constexpr QLatin1StringView SNAPSHOT_FILE{"tempimage.png"};
-
     ViewGoal(const ScreenSetup &setup, MobileGoalsPresenter &viewadapter);
 
     [[nodiscard]] MonthSide *side() { return &_side; }
+    [[nodiscard]] PublishEvernoteComponent *publishing() { return &_publishing; }
     [[nodiscard]] QString name() const { return _rituals.goalVO().name; }
     [[nodiscard]] QString category() const { return _rituals.goalVO().categoryname; }
     [[nodiscard]] QString commitment() const;
@@ -36,19 +40,24 @@ public:
     /// Changes the ritual where the layout has no other use for a vertical swipe.
     Q_INVOKABLE void swipeVertically(bool up, bool overSidePanel);
     Q_INVOKABLE void editRitual();
+    Q_INVOKABLE void publish();
     Q_INVOKABLE void goHome();
 
-    void setupMonth(std::optional<QDate> date);
-    [[nodiscard]] bool checkIfReady() const { return _bRitualReady; }
-    std::optional<GoalVO> getRitualSnapshot();
-    [[nodiscard]] std::optional<MonthStats> getMonthStats() const { return _monthStats; }
-    void gotoNextRitual();
+    void setupMonth(QDate date) override;
+    [[nodiscard]] bool checkIfReady() const override { return _bRitualReady; }
+    std::optional<GoalVO> getRitualSnapshot() override;
+    [[nodiscard]] std::optional<MonthStats> getMonthStats() const override { return _monthStats; }
+    void gotoNextRitual() override;
+    void finishedPublishing() override;
+    void evernoteAuth() override { push({ScreenId::OAuthViewEvernote}); }
 
 signals:
     void ritualChanged();
+    void publishingShownChanged();
 
 protected:
     void activate() override;
+    void deactivate() override { _publishing.abandon(); }
 
 private:
     void requestMonth();
@@ -59,7 +68,10 @@ private:
     MobileGoalsPresenter &_viewadapter;
     RitualCycle _rituals;
     MonthSide _side;
+    PublishEvernoteComponent _publishing;
     std::optional<MonthStats> _monthStats;
     bool _bRitualReady = false;
+    bool _bScrollingRituals = false; ///< The publish panel is told when a month that it asked for is there.
+    bool _publishingShown = false;
     bool _listsChanged = false;
 };

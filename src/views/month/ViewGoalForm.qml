@@ -29,10 +29,16 @@ ScreenForm {
         ImageButtonSkin {
             objectName: "idEditRitual"
             visible: form.screen.bEditRitualVisible
+            enabled: !form.screen.publishing.running
             picture: Theme.sizedImage("edit", [40, 60])
             pictureSize: 18
             Accessible.name: "Edit ritual"
             onClicked: form.screen.editRitual()
+        },
+        CloudUploadSkin {
+            objectName: "idPublish"
+            enabled: !form.screen.publishing.running
+            onClicked: form.screen.publish()
         }
     ]
 
@@ -98,6 +104,14 @@ ScreenForm {
         Swipes {
             screen: form.screen
             area: texts
+        }
+        Loader {
+            active: form.screen.publishingShown
+            visible: active
+            Layout.fillWidth: true
+            sourceComponent: PublishEvernotePanel {
+                publishing: form.screen.publishing
+            }
         }
         Card {
             Layout.fillWidth: true
