@@ -1,25 +1,19 @@
 #include "maps/MobileViewMap.h"
 
 #include "events/MobileEvent.h"
-
 #include "views/account/SignIn.h"
 #include "views/account/SignUp.h"
-
 #include "views/editing/EditCategories.h"
 #include "views/editing/EditCategoryDialog.h"
 #include "views/editing/EditGoalDialog.h"
 #include "views/editing/EditGoals.h"
-
 #include "views/help/HelpSettingsDetails.h"
 #include "views/help/HelpTab.h"
-
 #include "views/month/ViewGoal.h"
 #include "views/publishing/OAuthViewEvernote.h"
-
 #include "views/settings/EditSettings.h"
 #include "views/settings/EditSettingsDetails.h"
 #include "views/settings/ViewQuillonSurveys.h"
-
 #include "views/week/UpdateGoals.h"
 
 MobileViewMap::MobileViewMap(Instances &instances, TabbedNavigator &navigator)

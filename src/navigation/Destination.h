@@ -31,6 +31,7 @@ struct MonthData {
 
     int nrow = BY_NAME;
     QString name;
+    QString key; ///< Where known, it finds the ritual again after a change of name.
 };
 
 struct SignInData {

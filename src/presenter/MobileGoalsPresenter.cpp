@@ -26,6 +26,13 @@ constexpr LoginProblem LOGIN_PROBLEMS[] = {
      "Could not sign up.\n\nEither the server is down or possibly your\ninternet connection is down?"},
 };
 
+MonthData monthOf(const GoalList &grouped, const QString &name)
+{
+    const auto found =
+        std::ranges::find_if(grouped, [&name](const GoalVO &goal) { return !goal.isHeader() && goal.name == name; });
+    return {.name = name, .key = found == grouped.end() ? QString() : found->key};
+}
+
 } // namespace
 
 MobileGoalsPresenter::MobileGoalsPresenter(const Context &context, TabbedNavigator &navigator)
@@ -74,7 +81,7 @@ void MobileGoalsPresenter::changeView(NavigationEvent::Type type, const QString 
     };
     const auto &active = _navigator.activeView();
     if (type == NavigationEvent::GO_MONTH_EVENT)
-        show({ScreenId::ViewGoal, MonthData{.name = goalname}});
+        show({ScreenId::ViewGoal, monthOf(goalListGrouped, goalname)});
     else if (type == NavigationEvent::GO_WEEK_EVENT)
         show({ScreenId::UpdateGoals});
     else if (type == NavigationEvent::GO_SIGNUP_EVENT && active && active->id() != ScreenId::SignUp)

@@ -9,7 +9,10 @@ int RitualCycle::count() const
 
 void RitualCycle::setupGoal(const MonthData &wanted)
 {
-    take(wanted.nrow == MonthData::BY_NAME ? rowWith(&GoalVO::name, wanted.name) : wanted.nrow - 1);
+    if (wanted.nrow != MonthData::BY_NAME)
+        take(wanted.nrow - 1);
+    else
+        take(wanted.key.isEmpty() ? rowWith(&GoalVO::name, wanted.name) : rowOf(wanted.key));
 }
 
 void RitualCycle::tourGoals(bool forward)
@@ -25,7 +28,12 @@ void RitualCycle::tourGoals(bool forward)
 
 qsizetype RitualCycle::row() const
 {
-    return bAwesome() ? NO_ROW : rowWith(&GoalVO::key, _keys.current(RecordKind::Goal, _goalVO.key));
+    return bAwesome() ? NO_ROW : rowOf(_goalVO.key);
+}
+
+qsizetype RitualCycle::rowOf(const QString &key) const
+{
+    return rowWith(&GoalVO::key, _keys.current(RecordKind::Goal, key));
 }
 
 qsizetype RitualCycle::rowWith(QString GoalVO::*field, const QString &value) const

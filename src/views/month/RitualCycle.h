@@ -25,6 +25,7 @@ private:
     static constexpr qsizetype NO_ROW = -1;
 
     [[nodiscard]] qsizetype row() const;
+    [[nodiscard]] qsizetype rowOf(const QString &key) const;
     [[nodiscard]] qsizetype rowWith(QString GoalVO::*field, const QString &value) const;
     void take(qsizetype row);
 

@@ -148,6 +148,11 @@ TEST(ViewGoal, ComesBackFromTheDialogOnItsFirstRitualInTheMonthLastShown)
     EXPECT_EQ(device.screen().id(), ScreenId::EditGoalDialog);
     window.press(Qt::Key_Escape);
     EXPECT_EQ(shown(window), u"Health, August 2026: ...."_s);
+
+    window.tap(u"idEditRitual"_s);
+    window.type(u"idName"_s, u"Walk"_s);
+    window.tap(u"idSave"_s);
+    EXPECT_EQ(shown(window), u"Walk, August 2026: ...."_s);
 }
 
 TEST(ViewGoal, TheFirstMonthIsTheEndAndBorrowsNoPearls)
