@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 
@@ -61,16 +62,17 @@ void MainWindow::load(const QString &layout, const QVariantMap &properties)
     QGuiApplication::setWindowIcon(QIcon(u":/assets/images/appicon_256.png"_s));
     _engine.addImportPath(u":/qml"_s);
     _engine.addImageProvider(u"rings"_s, new TargetRings);
-    _engine.setInitialProperties(properties);
-    _engine.load(u"qrc:/qml/Solvane/app/%1.qml"_s.arg(layout));
-    _window = qobject_cast<QQuickWindow *>(_engine.rootObjects().value(0));
+    QQmlComponent component(&_engine, QUrl(u"qrc:/qml/Solvane/app/%1.qml"_s.arg(layout)));
+    _window.reset(qobject_cast<QQuickWindow *>(component.createWithInitialProperties(properties)));
+    if (!_window)
+        qCritical().noquote() << component.errorString();
 }
 
 void MainWindow::followApplication(SolvaneMobileVede &application)
 {
     const auto resized = [this, &application] { application.resize(_window->size()); };
-    connect(_window, &QWindow::widthChanged, this, resized);
-    connect(_window, &QWindow::heightChanged, this, resized);
+    connect(window(), &QWindow::widthChanged, this, resized);
+    connect(window(), &QWindow::heightChanged, this, resized);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [&application](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             application.activate();
@@ -82,7 +84,7 @@ void MainWindow::followApplication(SolvaneMobileVede &application)
         return;
     const auto tellWhenDrawn = [this] {
         connect(
-            _window, &QQuickWindow::frameSwapped, this, [] { qCInfo(startup, "first load drawn"); },
+            window(), &QQuickWindow::frameSwapped, this, [] { qCInfo(startup, "first load drawn"); },
             Qt::SingleShotConnection);
     };
     connect(&application.mobileViewMap.presenter, &MobileGoalsPresenter::goalListGroupedChange, this, tellWhenDrawn,

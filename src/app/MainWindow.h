@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
+
+#include <memory>
 
 class QQuickWindow;
 class SolvaneMobileVede;
@@ -15,12 +17,13 @@ public:
     ~MainWindow() override;
 
     /// Null when the layouts could not be loaded.
-    [[nodiscard]] QQuickWindow *window() const { return _window; }
+    [[nodiscard]] QQuickWindow *window() const { return _window.get(); }
 
 private:
     void load(const QString &layout, const QVariantMap &properties);
     void followApplication(SolvaneMobileVede &application);
 
-    QQmlApplicationEngine _engine;
-    QQuickWindow *_window = nullptr;
+    /// Not an application engine, whose file selector would search for variants of each pearl that changes.
+    QQmlEngine _engine;
+    std::unique_ptr<QQuickWindow> _window;
 };
