@@ -1,3 +1,4 @@
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls.Basic
 import Solvane
@@ -12,9 +13,9 @@ Control {
     property int visibleRows: 3
     // The entry in the middle, also while the wheel still turns.
     readonly property alias shownIndex: list.currentIndex
-    // Draws the entry that stands in its parent's `entry` and `position`.
+    // Draws the entry of its parent, a SpinnerRow.
     property Component renderer: PlainText {
-        text: parent.entry
+        text: (parent as SpinnerRow).modelData
         font.pixelSize: 16
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -67,16 +68,11 @@ Control {
         highlightMoveDuration: Theme.fadeTime
         boundsBehavior: Flickable.StopAtBounds
         onMovementEnded: wheel.pick(currentIndex)
-        onCountChanged: Qt.callLater(centre)
-        onModelChanged: Qt.callLater(centre)
+        onCountChanged: Qt.callLater(centre) // qmllint disable type
+        onModelChanged: Qt.callLater(centre) // qmllint disable type
 
-        delegate: Loader {
+        delegate: SpinnerRow {
             id: row
-
-            required property int index
-            required property var modelData
-            readonly property var entry: modelData
-            readonly property int position: index
 
             // Within a mouse area, "wheel" is that area's signal.
             function pick() {

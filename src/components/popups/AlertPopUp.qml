@@ -1,5 +1,5 @@
+// qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Solvane
 

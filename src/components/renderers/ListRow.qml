@@ -46,7 +46,7 @@ AbstractButton {
         spacing: 14
 
         Image {
-            visible: row.iconSource.toString() !== ""
+            visible: String(row.iconSource) !== ""
             Layout.preferredWidth: 25
             Layout.preferredHeight: 25
             source: row.iconSource

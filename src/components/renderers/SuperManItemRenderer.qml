@@ -12,7 +12,7 @@ Item {
     width: Viewport.pearlSizeWeek
     height: Viewport.pearlSizeWeek
     Accessible.role: Accessible.Graphic
-    Accessible.name: label + (picture.toString() ? " was awesome" : "")
+    Accessible.name: label + (String(picture) ? " was awesome" : "")
 
     Image {
         anchors.centerIn: parent

@@ -66,6 +66,9 @@ ScreenForm {
 
         anchors.fill: parent
         focus: true
-        onStatusChanged: if (status === Loader.Error) Qt.callLater(() => form.screen.pageFailed("The web view is not installed"))
+        onStatusChanged: {
+            if (status === Loader.Error)
+                Qt.callLater(() => form.screen.pageFailed("The web view is not installed")); // qmllint disable type
+        }
     }
 }

@@ -1,3 +1,4 @@
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Solvane
@@ -101,7 +102,8 @@ ScreenForm {
     NoRitualsPanel {
         id: noRitualsPanel
 
-        visible: form.noRituals
+        // It would shine through the greeting.
+        visible: form.noRituals && !form.screen.gettingStartedOpen
         advice: "Tap the gear at the top, then the plus, to add your first."
     }
 

@@ -22,7 +22,7 @@ TopicCard {
         onPicked: index => card.page.selectPearl(index)
 
         renderer: SelectPearlItemRendererMobile {
-            pearl: parent.entry
+            pearl: (parent as SpinnerRow).modelData
         }
     }
 }
