@@ -37,8 +37,29 @@ TEST(Features, Pictures)
         Device device({.facts = facts, .window = true, .now = QDateTime(QDate(2026, 6, 25), QTime(18, 30))});
         addSampleData(device);
         device.clock->advance(1s);
-        for (int number = 1; number <= 5; ++number)
-            save(device, u"svoverview%1"_s.arg(number));
+        Window &window = device.window();
+        for (const QString &ritual : {u"Morning run"_s, u"Morning run"_s, u"Drink water"_s, u"Stretch"_s})
+            window.tap(u"idPearl:%1, Thursday"_s.arg(ritual));
+        device.clock->advance(10s);
+        save(device, u"svoverview2"_s);
+
+        window.tap(u"idRitual:Morning run"_s);
+        save(device, u"svoverview3"_s);
+        window.tap(u"idHome"_s);
+
+        window.tap(u"idCommitmentMode"_s);
+        device.clock->advance(10s);
+        save(device, u"svoverview4"_s);
+        window.tap(u"idCommitmentMode"_s);
+
+        window.tap(u"idSettingsButton"_s);
+        window.tap(u"idRow:Morning run"_s);
+        save(device, u"svoverview1"_s);
+        window.tap(u"cancelButton"_s);
+        window.tap(u"idHome"_s);
+
+        openSettings(device, u"icon"_s);
+        save(device, u"svoverview5"_s);
     }
 }
 
