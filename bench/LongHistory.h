@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/Device.h"
+
+#include <QSqlDatabase>
+
+/// The same statements as the app's, through Qt SQL on the same file, with nothing of the app around them.
+class Bare {
+public:
+    explicit Bare(const Device &device);
+    ~Bare();
+
+    /// Runs a prepared statement and reads every column of its rows.
+    void run(const QString &sql, const QVariantList &parameters = {});
+    void transaction(const std::function<void()> &steps);
+    void readWeek(int week);
+    void readMonth(const DateVO &month);
+    void write(const GoalLogVO &log);
+
+private:
+    QSqlDatabase _database;
+    std::map<QString, QSqlQuery> _prepared;
+};
+
+/// A device with 50 rituals that have a log for each week up to its today, and with the awesome logs.
+struct LongHistory : Device {
+    static constexpr int RITUALS = 50;
+    static constexpr int WEEKS = 780;
+
+    explicit LongHistory(DeviceOptions options = {}, int weeks = WEEKS);
+
+    GoalLogList logs;
+};
