@@ -37,7 +37,6 @@ void Figure::compare(const char *name, double limit, int samples, const Sample &
             state.counters["floor"] = floor();
         }
     };
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library owns what is registered.
     benchmark::RegisterBenchmark(name, takeSamples)->Iterations(1)->Repetitions(samples);
     Medians medians;
     benchmark::RunSpecifiedBenchmarks(&medians);

@@ -13,6 +13,7 @@ public:
         int rownum; ///< From 1, header rows counted.
         int colnum;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the generated comparison holds a literal 0.
         auto operator<=>(const Cell &) const = default;
     };
 

@@ -2,6 +2,7 @@
 
 #include "support/Waiting.h"
 
+#include <QMap>
 #include <QProcess>
 
 /// The built program, as a process of its own.

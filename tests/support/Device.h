@@ -65,7 +65,7 @@ public:
     void editCategory(const QString &name, const std::function<void(CategoryVO &)> &edit) const;
     void deleteCategory(const QString &name) const;
     /// Pages to the date's week and gives its column.
-    int show(QDate date) const; // NOLINT(modernize-use-nodiscard)
+    int show(QDate date) const;
     void mark(const QString &name, QDate date, Pearl pearl) const;
     /// One letter for each day from `first` on: G, B, or a dot to leave the day alone.
     void mark(const QString &name, QDate first, const QString &pearls) const;
@@ -86,7 +86,7 @@ public:
     [[nodiscard]] QString pearls(const QString &name, QDate first, int days = DAYS_PER_WEEK) const;
 
     /// Runs SQL on the file through a connection of its own; gives each row with "|" between its columns.
-    QStringList sql(const QString &statement) const; // NOLINT(modernize-use-nodiscard)
+    QStringList sql(const QString &statement) const;
 
     static inline const QString USER = u"ada@example.org"_s;
 

@@ -94,7 +94,8 @@ void PopulateDatabase::storeNamed(DAO &table, QList<Record> records, Remove remo
     QSet<QString> listed;
     for (const Record &record : records)
         listed.insert(record.key);
-    std::ranges::stable_partition(records, [&](const Record &record) { return table.find(record.key).has_value(); });
+    std::stable_partition(records.begin(), records.end(),
+                          [&](const Record &record) { return table.find(record.key).has_value(); });
 
     for (const Record &record : std::as_const(records)) {
         if (!record.deleted)

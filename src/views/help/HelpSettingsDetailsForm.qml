@@ -16,7 +16,7 @@ TopicPagerForm {
             heading: "Getting started"
             picture: "svoverview1"
             paragraphs: [
-                "A ritual is a habit that you want to keep. To add one, tap the gear on the week screen and then the plus. Give it a name, and say how many times a week you mean to do it.",
+                "A ritual is a habit that you want to keep. To add one, tap the gear on the week screen and then the plus. Give it a name, and choose the days on which you mean to do it.",
                 "Back on the week screen, tap a day beside the ritual when you have done it. That is your first pearl!"
             ]
         },
