@@ -1,5 +1,7 @@
 #include "platform/NotificationSchedule.h"
 
+#include "platform/AbandonedLock.h"
+
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +71,7 @@ void NotificationSchedule::load()
 
 void NotificationSchedule::store()
 {
+    releaseAbandonedLock(_path);
     QSettings file(_path, QSettings::IniFormat);
     file.clear();
     for (const auto &[id, notification] : _entries.asKeyValueRange()) {

@@ -1,5 +1,7 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/AbandonedLock.h"
+
 std::optional<QString> SettingsStore::text(const QString &key) const
 {
     const QVariant stored = value(key);
@@ -37,5 +39,6 @@ void FileSettingsStore::setValue(const QString &key, const QVariant &value)
 
 void FileSettingsStore::save()
 {
+    releaseAbandonedLock(_file.fileName());
     _file.sync();
 }
