@@ -44,9 +44,13 @@ std::optional<QString> SqlConnection::open(const QString &path)
     if (verdict->value(0) != u"ok")
         return u"it is damaged: "_s + verdict->value(0).simplified();
 
-    const bool ready = run(Schema::DURABILITY, {}) && transaction([this] {
+    const bool copyIsNew = !exists(Schema::SERVER_COPY_EXISTS, {});
+    const bool ready = run(Schema::DURABILITY, {}) && transaction([this, copyIsNew] {
                            for (const auto &table : Schema::TABLES)
                                execute(table);
+                           execute(Schema::SERVER_COPY);
+                           if (copyIsNew)
+                               execute(Schema::SERVER_COPY_SEED);
                        });
     return ready ? std::nullopt : std::optional(_lastError);
 }

@@ -89,14 +89,35 @@ void MainEventMap::upload(DAO &table, const QString &key, Sequence sequence)
         {.request = [&table, key] { return ServerRequest::uploadOf(table.beginUpload(key)); }, .sequence = sequence});
 }
 
+/// The server keeps whole weeks, and the later upload wins. So a log first takes what the server holds of its weeks
+/// now, and then goes up with the user's own days and the server's others.
 void MainEventMap::uploadLog(const QString &key, Sequence sequence)
 {
-    const auto request = [this, key, sequence] {
+    const auto look = [this, key, sequence]() -> std::optional<ServerRequest> {
         // A change of the first day lines up every log; once the server is gone they wait for the next sync.
         const bool hopeless = !sequence && !context.mobile.mayReachServer();
-        return hopeless ? std::nullopt : ServerRequest::uploadOf(tables.logs.beginUpload(key));
+        const std::optional<GoalLogVO> log = hopeless ? std::nullopt : tables.logs.waitingUpload(key);
+        if (!log)
+            return std::nullopt;
+        return ServerRequest::download(log->isAwesome() ? u"awesomes.xml"_s : u"goallogs.xml"_s,
+                                       {.weeknum = log->week - 1, .weeknumend = log->week + 1});
     };
-    gaeService.send({.request = request, .sequence = sequence});
+    const auto merged = [this, key](const EntityList &entities) {
+        const std::optional<GoalLogVO> log = tables.logs.waitingUpload(key);
+        if (!log)
+            return;
+        database.downloads.mergeBeforeUpload(entities, log->isAwesome());
+        for (const GoalLogVO &repair : tables.logs.sundayRepairs(key)) {
+            gaeService.sendNext({.request =
+                                     [this, repair] {
+                                         tables.logs.beginRepair();
+                                         return ServerRequest::upload(repair);
+                                     },
+                                 .answered = [this, repair](auto &) { tables.logs.serverCopy().remember(repair); }});
+        }
+        gaeService.sendNext({.request = [this, key] { return ServerRequest::uploadOf(tables.logs.beginUpload(key)); }});
+    };
+    gaeService.send({.request = look, .answered = merged, .sequence = sequence});
 }
 
 void MainEventMap::sendSetting(const ServerRequest &setting, std::function<void()> failed)

@@ -1,7 +1,6 @@
 #include "records/WeekValue.h"
 
 namespace {
-constexpr int SLOTS = 8;
 constexpr int SLOT_MASK = 0b11;
 constexpr int MONDAY_FLAG = 65536;
 constexpr int MONDAY_FLAGS = MONDAY_FLAG | 131072;
@@ -63,4 +62,10 @@ Pearl WeekValue::inSlot(int slot) const
 WeekValue WeekValue::withSlot(int slot, Pearl pearl) const
 {
     return WeekValue((_bits & ~(SLOT_MASK << (2 * slot))) | (static_cast<int>(pearl) << (2 * slot)));
+}
+
+bool WeekValue::shows(int slot) const
+{
+    const int hidden = layout() == FirstDay::Monday ? 0 : SLOTS - 1;
+    return slot >= 0 && slot < SLOTS && slot != hidden;
 }

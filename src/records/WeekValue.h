@@ -46,11 +46,15 @@ public:
     /// Replaces that Sunday and touches no other bit.
     [[nodiscard]] WeekValue withSunday(Pearl pearl, FirstDay firstDay) const;
 
+    /// Slot 0 is the Sunday that opens the week number, slot 7 the Sunday after it.
+    static constexpr int SLOTS = 8;
+    [[nodiscard]] Pearl inSlot(int slot) const;
+    [[nodiscard]] WeekValue withSlot(int slot, Pearl pearl) const;
+    /// Whether the flags' layout shows the slot; the one Sunday that it does not show may still hold a pearl.
+    [[nodiscard]] bool shows(int slot) const;
+
     bool operator==(const WeekValue &) const = default;
 
 private:
-    [[nodiscard]] Pearl inSlot(int slot) const;
-    [[nodiscard]] WeekValue withSlot(int slot, Pearl pearl) const;
-
     int _bits = 0;
 };

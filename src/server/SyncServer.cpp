@@ -15,6 +15,16 @@ void SyncServer::send(Call call)
         callLater(this, [this, lane] { startFirst(lane); });
 }
 
+void SyncServer::sendNext(Call call)
+{
+    if (!_concluding || *_concluding != call.lane) {
+        send(std::move(call));
+        return;
+    }
+    std::deque<Call> &calls = callsIn(call.lane);
+    calls.insert(calls.begin() + 1 + _followUps++, std::move(call));
+}
+
 bool SyncServer::isIdle() const
 {
     return std::ranges::all_of(_lanes, [](const auto &calls) { return calls.empty(); });
@@ -30,7 +40,9 @@ void SyncServer::startFirst(Lane lane)
     _context.send(ServerActivity{ServerActivity::STARTED});
     _context.platform.http->send(request->toHttp(_context.platform.deployment.BASE_URL), this,
                                  [this, lane, sent = *request](const HttpResult &result) {
+                                     _concluding = lane;
                                      conclude(callsIn(lane).front(), sent, result);
+                                     _concluding.reset();
                                      finishFirst(lane);
                                  });
 }
@@ -67,7 +79,10 @@ void SyncServer::recordFailure(const Call &call, const QString &fault)
 
 void SyncServer::finishFirst(Lane lane)
 {
-    const Sequence sequence = callsIn(lane).front().sequence;
+    std::deque<Call> &calls = callsIn(lane);
+    Sequence sequence = calls.front().sequence;
+    if (const qsizetype followUps = std::exchange(_followUps, 0); followUps && sequence)
+        std::swap(sequence, calls.at(followUps).sequence);
     callsIn(lane).pop_front();
     if (!callsIn(lane).empty())
         callLater(this, [this, lane] { startFirst(lane); });

@@ -30,6 +30,9 @@ public:
     explicit SyncServer(const Context &context);
 
     void send(Call call);
+    /// From an answer's handler: the call goes next, before those already waiting in its lane, and after any that
+    /// the same handler sent so. The answered call's sequence ends with the last of them.
+    void sendNext(Call call);
     [[nodiscard]] bool isIdle() const;
     [[nodiscard]] const GaeParser &parser() const { return _parser; }
 
@@ -44,4 +47,6 @@ private:
     GaeParser _parser;
     FaultHandler _faults;
     std::array<std::deque<Call>, 2> _lanes;
+    std::optional<Lane> _concluding;
+    qsizetype _followUps = 0;
 };

@@ -49,7 +49,7 @@ TEST(FirstDay, ConvertsLiveRowsOnlyAndTakesNoKeyThatIsHeld)
                "('odd', '__LOCAL__Run', 'Run', 70000, 400, 0)"_s);
     device.setFirstDay(Monday);
     EXPECT_EQ(device.sql(u"SELECT week, value, onserver FROM goallogs ORDER BY rowid"_s),
-              (QStringList{u"300|212997|2"_s, u"301|196609|2"_s, u"299|2|3"_s, u"400|70000|0"_s, u"299|212992|1"_s}));
+              (QStringList{u"300|212997|2"_s, u"301|196609|0"_s, u"299|2|3"_s, u"400|70000|0"_s, u"299|212992|1"_s}));
 }
 
 TEST(FirstDay, ValuesInTheOtherLayoutAreConvertedAtStartAndKeepTheirState)
@@ -57,6 +57,8 @@ TEST(FirstDay, ValuesInTheOtherLayoutAreConvertedAtStartAndKeepTheirState)
     Device device;
     device.addRitual(RUN);
     device.sql(u"INSERT INTO goallogs VALUES ('a', '__LOCAL__Run', 'Run', 196608 + 16384 + 8, 860, 0)"_s);
+    // As in a file of an earlier version, which knows nothing of what the server holds.
+    device.sql(u"DROP TABLE serverlogs"_s);
     device.restart();
     EXPECT_EQ(device.pearls(RUN, SUNDAY.addDays(-7), 8), u".B.....G"_s);
     EXPECT_EQ(device.sql(u"SELECT DISTINCT onserver FROM goallogs"_s), QStringList{u"0"_s});

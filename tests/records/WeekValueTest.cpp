@@ -1,3 +1,4 @@
+#include "records/Day.h"
 #include "support/Device.h"
 
 using enum FirstDay;
@@ -43,4 +44,38 @@ TEST(TargetDays, FollowTheWeekdayNotTheColumn)
     EXPECT_EQ(sundays.withCommitment(true).at(7, Monday), Target::Committed);
     EXPECT_EQ(TargetDays(170).count(), 3);
     EXPECT_EQ(TargetDays(128).count(), 0);
+}
+
+// The two week values that hold a Sunday must give it one pearl on every device, whichever it heard of first.
+TEST(WeekValue, ASundayThatTwoWeeksHoldIsReadTheSameWhateverTheOrder)
+{
+    const WeekValue fromSunday = WeekValue::empty(Sunday);
+    const WeekValue fromMonday = WeekValue::empty(Monday);
+    const auto opening = [](WeekValue layout, Pearl pearl) { return std::optional(layout.withSlot(0, pearl)); };
+    const auto closing = [](WeekValue layout, Pearl pearl) { return std::optional(layout.withSlot(7, pearl)); };
+    const std::optional<WeekValue> absent;
+    const struct {
+        const char *name;
+        std::optional<WeekValue> opening;
+        std::optional<WeekValue> closing;
+        Pearl expected;
+    } cases[] = {
+        {"neither week is held", absent, absent, None},
+        {"only the opening week", opening(fromMonday, Gold), absent, Gold},
+        {"only the closing week", absent, closing(fromSunday, Blue), Blue},
+        {"the shown one beats a hidden one", opening(fromSunday, None), closing(fromSunday, Gold), None},
+        {"and the other way", opening(fromMonday, Gold), closing(fromMonday, Blue), Blue},
+        {"both shown: a pearl beats none", opening(fromSunday, None), closing(fromMonday, Gold), Gold},
+        {"both shown: the opening week beats", opening(fromSunday, Blue), closing(fromMonday, Gold), Blue},
+        {"both hidden: a pearl beats none", opening(fromMonday, None), closing(fromSunday, Blue), Blue},
+    };
+    const Day sunday = Day::of(861, 0);
+    for (const auto &each : cases)
+        EXPECT_EQ(pearlOn(sunday, each.opening, each.closing), each.expected) << each.name;
+
+    // A weekday stands in one week only.
+    EXPECT_EQ(pearlOn(Day::of(861, 3), WeekValue(0b11 << 6), closing(fromMonday, Blue)), Gold);
+    EXPECT_EQ(Day::of(861, 7).weekIn(Monday), 861);
+    EXPECT_EQ(Day::of(861, 7).weekIn(Sunday), 862);
+    EXPECT_EQ(Day::of(861, 7).slotIn(Sunday), 0);
 }

@@ -131,6 +131,7 @@ void Account::takeIdentifier(const QString &id, bool newAccount)
         return;
     _context.mobile.bLoggedInBefore = false;
     _context.settings().setValue(Setting::LOGGED_IN_BEFORE, {});
+    _tables.logs.serverCopy().forgetAll();
     if (isOther) {
         _context.app.setUniqueID(id);
         _context.settings().setValue(Setting::UNIQUE_ID, id);

@@ -1,11 +1,9 @@
 #include "database/sync/LogDownload.h"
 
-#include "database/tables/UnsentSundays.h"
-
 using namespace Qt::StringLiterals;
 
 LogDownload::LogDownload(const Context &context, Tables &tables)
-    : _tables(tables), _firstDay(context.app.firstDay()), _unsentSundays(UnsentSundays(context.settings()).keys())
+    : _context(context), _tables(tables), _firstDay(context.app.firstDay())
 {
     for (const GoalVO &goal : tables.goals.getGoals() + tables.goals.getGoalsLocalOnly()) {
         _goals.insert(goal.key, goal);
@@ -13,33 +11,42 @@ LogDownload::LogDownload(const Context &context, Tables &tables)
     }
 }
 
-void LogDownload::store(GoalLogList logs)
+bool LogDownload::store(GoalLogList logs)
 {
-    if (logs.isEmpty())
-        return;
-    readHeld(logs);
+    GoalLogList placed;
     for (GoalLogVO &log : logs) {
         if (attachToRitual(log))
-            storeOne(log);
+            placed.append(std::move(log));
     }
-    // Now, not after the run: a tap on a week in the other layout would drop its Sunday.
-    if (!_foreign.isEmpty()) {
-        settleSundays();
-        _tables.logs.convertForeignLayout();
+    logs = std::move(placed);
+    if (logs.isEmpty())
+        return false;
+    const auto [low, high] = std::ranges::minmax_element(logs, {}, &GoalLogVO::week);
+    const int firstWeek = low->week - 1;
+    const int lastWeek = high->week + 1;
+    ServerCopy &copy = _tables.logs.serverCopy();
+    const ServerCopy::Logs before = copy.between(firstWeek, lastWeek);
+    _server = before;
+    for (const GoalLogVO &log : std::as_const(logs)) {
+        _server.insert({log.goalkey, log.week}, log);
+        copy.remember(log);
     }
-}
 
-void LogDownload::readHeld(const GoalLogList &logs)
-{
-    const auto range = std::ranges::minmax_element(logs, {}, &GoalLogVO::week);
-    _storedBefore = _tables.logs.where(u"week BETWEEN ? - 1 AND ? + 1"_s, {range.min->week, range.max->week});
-    _held.reserve(std::max(logs.size(), _storedBefore.size()));
-    for (const GoalLogVO &log : std::as_const(_storedBefore)) {
-        if (log.onserver != SyncState::Deleted)
-            _held.insert({log.goalkey, log.week}, &log);
-        if (isUnsent(log.onserver))
-            _unsentKeys.insert(log.key);
+    readLocal(firstWeek, lastWeek);
+    QSet<std::pair<QString, int>> seen;
+    for (const GoalLogVO &log : std::as_const(logs)) {
+        for (int slot = 0; slot < WeekValue::SLOTS; ++slot) {
+            const Day day = Day::of(log.week, slot);
+            if (const qsizetype known = seen.size(); seen.insert({log.goalkey, day.number}), seen.size() == known)
+                continue;
+            const Pearl now = ServerCopy::pearlOn(_server, log.goalkey, day);
+            const Pearl then = ServerCopy::pearlOn(before, log.goalkey, day);
+            if (now != then)
+                take(log, day, then, now);
+        }
     }
+    write();
+    return !_changed.isEmpty();
 }
 
 /// The server keeps the name that a ritual had when the log went up.
@@ -56,52 +63,48 @@ bool LogDownload::attachToRitual(GoalLogVO &log) const
     return goal->onserver != SyncState::Deleted;
 }
 
-void LogDownload::storeOne(GoalLogVO &log)
+void LogDownload::readLocal(int firstWeek, int lastWeek)
 {
-    const Place place{log.goalkey, log.week};
-    const auto held = _held.values(place); // The one that the week shows comes first.
-    if (_unsentKeys.contains(log.key) ||
-        std::ranges::any_of(held, [](const GoalLogVO *row) { return isUnsent(row->onserver); }))
+    // Of two logs for one ritual and week, the later one counts, as on the week screen.
+    for (const GoalLogVO &log :
+         _tables.logs.where(u"week BETWEEN ? AND ? AND onserver IS NOT 3"_s, {firstWeek - 1, lastWeek + 1}))
+        _local.insert({log.goalkey, log.week}, log);
+}
+
+void LogDownload::take(const GoalLogVO &log, Day day, Pearl before, Pearl now)
+{
+    const Place place{log.goalkey, day.weekIn(_firstDay)};
+    const int slot = day.slotIn(_firstDay);
+    auto row = _local.find(place);
+    if ((row == _local.end() ? Pearl::None : row->value.inSlot(slot)) != before)
         return;
+    if (row == _local.end()) {
+        const GoalLogVO &held = _server.value(place);
+        row = _local.insert(place,
+                            {.key = held.key.isEmpty() ? _context.app.newLogKey(place.second, log.goalname) : held.key,
+                             .week = place.second,
+                             .goalkey = log.goalkey,
+                             .goalname = log.goalname,
+                             .value = WeekValue::empty(_firstDay)});
+        _added.insert(place, *row);
+    }
+    row->value = row->value.withSlot(slot, now);
+    _changed.insert(place);
+}
 
-    if (!held.isEmpty()) {
-        // A value in the other layout says nothing about the Sunday that this device shows in that week.
-        const GoalLogVO &shown = *held.first();
-        const bool sundayUnsent = _unsentSundays.contains(shown.key);
-        if (sundayUnsent || log.value.layout() != _firstDay)
-            log.value = log.value.withSunday(shown.value.sunday(_firstDay), _firstDay);
-        if (sundayUnsent)
-            log.onserver = SyncState::Changed;
-        for (const GoalLogVO *row : held) {
-            if (row->key != log.key)
-                _tables.logs.remove(row->key);
+void LogDownload::write()
+{
+    for (const Place &place : std::as_const(_changed)) {
+        GoalLogVO &row = _local[place];
+        if (_added.contains(place)) {
+            _tables.logs.write(row);
+            continue;
         }
-        _held.remove(place);
-    }
-    _tables.logs.write(log);
-    _held.insert(place, &log);
-
-    if (log.value.layout() != _firstDay) {
-        _foreign.insert(place, {log, held.isEmpty()});
-    } else if (const auto rival = _foreign.find(acrossSunday(log)); rival != _foreign.end()) {
-        // Both rows tell the same Sunday, and the server lists the later upload last.
-        rival->log.value = rival->log.value.withSunday(log.value.sunday(_firstDay), otherThan(_firstDay));
-    }
-}
-
-/// The week that has this log's Sunday when it is laid out for the other first day.
-LogDownload::Place LogDownload::acrossSunday(const GoalLogVO &log) const
-{
-    return {log.goalkey, weekAcrossSunday(log.week, _firstDay)};
-}
-
-void LogDownload::settleSundays()
-{
-    for (auto &[log, isNew] : _foreign) {
-        // Between two layouts neither week shows the Sunday, but a conversion has left a copy in the neighbour.
-        const GoalLogVO *neighbour = _held.value(acrossSunday(log));
-        if (isNew && neighbour && log.value.sunday(_firstDay) == Pearl::None)
-            log.value = log.value.withSunday(neighbour->value.sunday(otherThan(_firstDay)), _firstDay);
-        _tables.logs.update(log);
+        _tables.logs.update(row);
+        // A log that is in step goes under the server's key, so that its next upload replaces the server's.
+        const QString serverKey = _server.value(place).key;
+        if (row.onserver == SyncState::InStep && !serverKey.isEmpty() && serverKey != row.key &&
+            !_tables.logs.find(serverKey))
+            _tables.logs.rename(row.key, serverKey);
     }
 }

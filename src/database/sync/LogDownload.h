@@ -2,38 +2,33 @@
 
 #include "database/Tables.h"
 
-#include <QSet>
-
-/// Stores one answer's week logs, so that each ritual keeps one log for each week.
+/// Merges one answer's week logs into this device's, day by day.
+///
+/// A day takes the server's new pearl unless this device holds something else there than the server had before:
+/// that is the user's change, which waits for its upload. Days are placed by date, so the layouts in which the server
+/// and this device lay out their weeks do not matter.
 class LogDownload {
 public:
     LogDownload(const Context &context, Tables &tables);
 
-    /// Call within a transaction.
-    void store(GoalLogList logs);
+    /// Call within a transaction. True when a log of this device changed.
+    bool store(GoalLogList logs);
 
 private:
-    using Place = std::pair<QString, int>; ///< A ritual's key and a week.
+    using Place = ServerCopy::Place;
 
-    void readHeld(const GoalLogList &logs);
     bool attachToRitual(GoalLogVO &log) const;
-    void storeOne(GoalLogVO &log);
-    [[nodiscard]] Place acrossSunday(const GoalLogVO &log) const;
-    void settleSundays();
+    void readLocal(int firstWeek, int lastWeek);
+    void take(const GoalLogVO &log, Day day, Pearl before, Pearl now);
+    void write();
 
+    Context _context;
     Tables &_tables;
     FirstDay _firstDay;
-    QStringList _unsentSundays;
     QHash<QString, GoalVO> _goals;
     QSet<QString> _goalNames;
-    GoalLogList _storedBefore;
-    QMultiHash<Place, const GoalLogVO *> _held; ///< Into those, and into the answer's logs as they are stored.
-    QSet<QString> _unsentKeys;
-
-    /// A row of this answer that is laid out for the other first day.
-    struct Foreign {
-        GoalLogVO log;
-        bool isNew = false;
-    };
-    QHash<Place, Foreign> _foreign;
+    ServerCopy::Logs _server;       ///< What the server holds now, as far as this device knows.
+    QHash<Place, GoalLogVO> _local; ///< The logs that the week screen shows.
+    QHash<Place, GoalLogVO> _added; ///< Days that no log of this device held yet.
+    QSet<Place> _changed;
 };

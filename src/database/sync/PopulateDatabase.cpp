@@ -140,6 +140,14 @@ void PopulateDatabase::populateAwesomeFromXML(const EntityList &entities)
     store(entities, [&] { LogDownload(_context, _tables).store(recordsOf(entities, awesomeLogOf)); });
 }
 
+void PopulateDatabase::mergeBeforeUpload(const EntityList &entities, bool awesome)
+{
+    _tables.sqlConnection.transaction([&] {
+        if (LogDownload(_context, _tables).store(recordsOf(entities, awesome ? awesomeLogOf : logOf)))
+            _tables.sqlConnection.noteRecordsChanged();
+    });
+}
+
 void PopulateDatabase::populateCommentsFromXML(const EntityList &entities)
 {
     store(entities, [&] {

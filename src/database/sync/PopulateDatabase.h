@@ -15,6 +15,8 @@ public:
     void populateGoalLogsFromXML(const EntityList &entities);
     void populateAwesomeFromXML(const EntityList &entities);
     void populateCommentsFromXML(const EntityList &entities);
+    /// Takes the server's present logs of the weeks around a log that is about to go up, quietly.
+    void mergeBeforeUpload(const EntityList &entities, bool awesome);
 
     /// Stores the sample rituals that come with the app as if the server had listed them.
     void populateGoalsFromSample();

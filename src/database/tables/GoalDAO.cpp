@@ -65,6 +65,8 @@ void GoalDAO::deleteGoal(const QString &key)
     _sql.transaction([&] {
         remove(key);
         _sql.execute(u"DELETE FROM goallogs WHERE goalkey = ?"_s, {key});
+        // Should the ritual come back, its logs come with it as news.
+        _logs.serverCopy().forgetRitual(key);
     });
 }
 

@@ -56,8 +56,12 @@ void GoalLogDAO::uploadAtOnce(const GoalLogVO &log) const
 
 void GoalLogDAO::deleteGoalLogs(const GoalVO &goal)
 {
-    _sql.execute(u"UPDATE goallogs SET onserver = 3 WHERE goalkey = ?"_s,
-                 {goal.key.isEmpty() ? Keys::local(goal.name) : goal.key});
+    const QString key = goal.key.isEmpty() ? Keys::local(goal.name) : goal.key;
+    _sql.transaction([&] {
+        _sql.execute(u"UPDATE goallogs SET onserver = 3 WHERE goalkey = ?"_s, {key});
+        // Should another device bring the ritual back, its pearls come back as news.
+        _copy.forgetRitual(key);
+    });
 }
 
 bool GoalLogDAO::fixupGoalLogsForStartWeekChange()
@@ -101,6 +105,7 @@ void GoalLogDAO::updateGoalLogsEx(const QString &oldGoalKey, const QString &newG
                 remove(log.key);
             }
         }
+        _copy.moveRitual(oldGoalKey, newGoalKey);
         _sql.execute(u"UPDATE goallogs SET goalkey = ?, onserver = IIF(%1, onserver, 2), "
                      "goalname = IFNULL((SELECT name FROM goals WHERE goals.dbkey = ?), goalname) "
                      "WHERE goalkey = ?"_s.arg(WAITING),
@@ -122,17 +127,91 @@ std::optional<QString> GoalLogDAO::changeKeyFromLocal(GoalLogVO &log)
     return key;
 }
 
-std::optional<GoalLogVO> GoalLogDAO::beginUpload(const QString &key)
+std::optional<GoalLogVO> GoalLogDAO::waitingUpload(const QString &key)
 {
     // Until its ritual is confirmed the server may yet give that another key, and the log would be left behind.
     const auto ritualWaits = [this](const GoalLogVO &log) {
         return Keys::isLocal(log.goalkey) ||
                _sql.exists(u"SELECT 1 FROM goals WHERE dbkey = ? AND "_s + WAITING, {log.goalkey});
     };
-    _sent = find(_context.app.current(RecordKind::GoalLog, key));
-    if (_sent && (!isUnsent(_sent->onserver) || (!_sent->isAwesome() && ritualWaits(*_sent))))
-        _sent.reset();
-    return _sent;
+    std::optional<GoalLogVO> log = find(_context.app.current(RecordKind::GoalLog, key));
+    if (log && (!isUnsent(log->onserver) || (!log->isAwesome() && ritualWaits(*log))))
+        log.reset();
+    return log;
+}
+
+std::optional<GoalLogVO> GoalLogDAO::beginUpload(const QString &key)
+{
+    _sent = waitingUpload(key);
+    if (!_sent)
+        return std::nullopt;
+    _sentWhole = onWire(*_sent, _copy.between(_sent->week - 1, _sent->week + 1));
+    return _sentWhole;
+}
+
+GoalLogVO GoalLogDAO::onWire(GoalLogVO log, const ServerCopy::Logs &server) const
+{
+    const FirstDay here = _context.app.firstDay();
+    QHash<int, WeekValue> shown;
+    for (const GoalLogVO &row :
+         where(u"goalkey = ? AND week BETWEEN ? AND ? AND "_s + LIVE, {log.goalkey, log.week - 1, log.week + 1}))
+        shown.insert(row.week, row.value);
+    WeekValue whole = WeekValue::empty(layoutOnServer(log, server));
+    for (int slot = 0; slot < WeekValue::SLOTS; ++slot) {
+        const Day day = Day::of(log.week, slot);
+        whole = whole.withSlot(slot, shown.value(day.weekIn(here)).inSlot(day.slotIn(here)));
+    }
+    log.value = whole;
+    return log;
+}
+
+FirstDay GoalLogDAO::layoutOnServer(const GoalLogVO &log, const ServerCopy::Logs &server) const
+{
+    const auto layoutOf = [&](int week) {
+        const auto held = server.constFind({log.goalkey, week});
+        return held == server.cend() ? std::nullopt : held->value.layout();
+    };
+    if (const auto own = layoutOf(log.week))
+        return *own;
+    // From Monday a week hides its first Sunday, which a week before it from Sunday hides too; and the other way.
+    const bool sundayNeeded = layoutOf(log.week - 1) == FirstDay::Sunday;
+    const bool mondayNeeded = layoutOf(log.week + 1) == FirstDay::Monday;
+    if (sundayNeeded != mondayNeeded)
+        return sundayNeeded ? FirstDay::Sunday : FirstDay::Monday;
+    return _context.app.firstDay();
+}
+
+GoalLogList GoalLogDAO::sundayRepairs(const QString &key)
+{
+    const std::optional<GoalLogVO> log = waitingUpload(key);
+    if (!log)
+        return {};
+    const ServerCopy::Logs server = _copy.between(log->week - 2, log->week + 2);
+    const GoalLogVO whole = onWire(*log, server);
+    constexpr int LAST = WeekValue::SLOTS - 1;
+    GoalLogList repairs;
+    // Slot 0 is also slot 7 of the week before; slot 7 also slot 0 of the week after.
+    for (const auto &[own, week, theirs] : {std::tuple(0, log->week - 1, LAST), std::tuple(LAST, log->week + 1, 0)}) {
+        const Pearl pearl = whole.value.inSlot(own);
+        const auto held = server.constFind({log->goalkey, week});
+        if (held != server.cend()) {
+            if (held->value.inSlot(theirs) != pearl) {
+                GoalLogVO repair = *held;
+                repair.value = repair.value.withSlot(theirs, pearl);
+                repairs.append(repair);
+            }
+        } else if (!whole.value.shows(own) && pearl != Pearl::None) {
+            // No week on the server would show that Sunday, and a reader that goes by the layouts would miss it.
+            const GoalLogVO neighbour{.key = _context.app.newLogKey(week, log->goalname),
+                                      .week = week,
+                                      .goalkey = log->goalkey,
+                                      .goalname = log->goalname};
+            GoalLogVO shown = onWire(neighbour, server);
+            shown.value = shown.value.flaggedFor(theirs == 0 ? FirstDay::Sunday : FirstDay::Monday);
+            repairs.append(shown);
+        }
+    }
+    return repairs;
 }
 
 void GoalLogDAO::serverUpdateFinished(const QString &key, const QString &oldKey)
@@ -141,6 +220,11 @@ void GoalLogDAO::serverUpdateFinished(const QString &key, const QString &oldKey)
         return;
     const GoalLogVO sent = *std::exchange(_sent, {});
     _sql.transaction([&] {
+        _copy.remember({.key = key,
+                        .week = sent.week,
+                        .goalkey = sent.goalkey,
+                        .goalname = sent.goalname,
+                        .value = _sentWhole.value});
         std::optional<GoalLogVO> row = find(sent.key);
         if (!row)
             return;
@@ -164,6 +248,7 @@ void GoalLogDAO::serverUpdateFinished(const QString &key, const QString &oldKey)
 void GoalLogDAO::attemptFixUp()
 {
     _sql.transaction([this] {
+        _copy.forgetAll();
         for (GoalLogVO log : where(u"IFNULL(onserver, 0) IN (0, 2)"_s)) {
             if (Keys::isLocal(log.key) || Keys::isLocal(log.goalkey)) {
                 log.onserver = SyncState::Created;

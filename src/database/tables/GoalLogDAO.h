@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/tables/GoalLogTable.h"
+#include "database/tables/ServerCopy.h"
 #include "records/GoalVO.h"
 
 /// The table `goallogs`: one row for each ritual and week, and one for each week's awesome days.
@@ -27,8 +28,16 @@ public:
     /// Gives a log a key in server form. None while the user has no identifier.
     std::optional<QString> changeKeyFromLocal(GoalLogVO &log);
 
-    /// The log as it is to be sent now, or none when it no longer needs to go or its ritual has to go first.
+    /// The log as it waits for its upload, or none when it no longer needs to go or its ritual has to go first.
+    [[nodiscard]] std::optional<GoalLogVO> waitingUpload(const QString &key);
+    /// The log as it is to be sent now, with both of its Sundays.
     [[nodiscard]] std::optional<GoalLogVO> beginUpload(const QString &key);
+    /// The server's logs that hold one of this log's Sundays otherwise than it will: each goes up before the log, so
+    /// that the two never tell a Sunday differently.
+    [[nodiscard]] GoalLogList sundayRepairs(const QString &key);
+    /// A repair's confirmation is never taken for that of an upload whose answer was lost.
+    void beginRepair() { _sent.reset(); }
+    [[nodiscard]] ServerCopy &serverCopy() { return _copy; }
     void serverUpdateFinished(const QString &key, const QString &oldKey);
     void serverDeleteFinished(const QString &key) { remove(key); }
     /// After a reset of the server, marks every log with a local key or a local ritual key as new.
@@ -36,6 +45,12 @@ public:
 
 private:
     void updateAwesome(GoalLogVO log);
+    /// The log's week with every day as this device shows it, both Sundays included, laid out as on the server.
+    [[nodiscard]] GoalLogVO onWire(GoalLogVO log, const ServerCopy::Logs &server) const;
+    /// A week keeps the layout that it has on the server. A new one shows each Sunday that its neighbour there hides.
+    [[nodiscard]] FirstDay layoutOnServer(const GoalLogVO &log, const ServerCopy::Logs &server) const;
 
+    ServerCopy _copy{_context, _sql};
     std::optional<GoalLogVO> _sent;
+    GoalLogVO _sentWhole;
 };

@@ -1,6 +1,6 @@
 #include "database/tables/StartWeekConversion.h"
 
-#include "database/tables/UnsentSundays.h"
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -15,13 +15,13 @@ bool StartWeekConversion::run()
     if (!anyForeign())
         return false;
     readRows();
+    _server = ServerCopy(_context, _sql).between(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     const qsizetype count = _rows.size();
     for (qsizetype index = 0; index < count; ++index) {
         const Row &row = _rows.at(index);
         if (row.foreign && _shown.value({row.ritual, row.week}) == index)
             handOverSunday(row);
     }
-    UnsentSundays(_context.settings()).add(_unsentSundays);
     store();
     return true;
 }
@@ -57,6 +57,7 @@ void StartWeekConversion::readRows()
         const bool foreign = value.layout() == _from;
         append({.id = log.value(0).toLongLong(),
                 .ritual = ritualOf(log.value(1).toString(), name),
+                .goalkey = log.value(1).toString(),
                 .week = log.value(3).toInt(),
                 .value = value,
                 .state = stateOf(log.value(5)),
@@ -76,23 +77,25 @@ void StartWeekConversion::handOverSunday(Row giver)
 {
     const Pearl pearl = giver.value.sunday(_from);
     const int week = weekAcrossSunday(giver.week, _from);
+    const Day sunday = Day::of(giver.week, _from == FirstDay::Monday ? WeekValue::SLOTS - 1 : 0);
+    const Pearl onServer = ServerCopy::pearlOn(_server, giver.goalkey, sunday);
     if (!_shown.contains({giver.ritual, week})) {
-        if (_cause == Cause::OtherDevice && pearl == Pearl::None)
+        if (pearl == Pearl::None && onServer == Pearl::None)
             return;
         addNeighbour(giver, week);
     }
 
     Row &taker = _rows[_shown.value({giver.ritual, week})];
     const Pearl held = taker.value.sunday(_to);
-    if (_cause == Cause::OtherDevice) {
-        // That pearl may have been set here and not been sent yet.
-        if (isUnsent(taker.state) && !taker.foreign && held != Pearl::None)
-            return;
-        if (isUnsent(giver.state) && !isUnsent(taker.state) && pearl != Pearl::None)
-            _unsentSundays.append(logOf(taker).key);
-    }
+    // That pearl may have been set here and not been sent yet.
+    if (_cause == Cause::OtherDevice && isUnsent(taker.state) && !taker.foreign && held != Pearl::None)
+        return;
     taker.changed |= held != pearl;
     taker.value = taker.value.withSunday(pearl, _to);
+    if (pearl != onServer && !isUnsent(taker.state)) {
+        taker.state = taker.isNew ? SyncState::Created : SyncState::Changed;
+        taker.changed = true;
+    }
 }
 
 void StartWeekConversion::addNeighbour(const Row &giver, int week)
@@ -102,7 +105,11 @@ void StartWeekConversion::addNeighbour(const Row &giver, int week)
     log.week = week;
     _table.write(log);
 
-    Row row{.ritual = giver.ritual, .week = week, .isNew = log.isAwesome() || Keys::isLocal(log.key), .changed = true};
+    Row row{.ritual = giver.ritual,
+            .goalkey = giver.goalkey,
+            .week = week,
+            .isNew = log.isAwesome() || Keys::isLocal(log.key),
+            .changed = true};
     _sql.forEachRow(u"SELECT last_insert_rowid()"_s, {}, [&row](const auto &id) { row.id = id.value(0).toLongLong(); });
     append(row);
 }
@@ -117,8 +124,7 @@ void StartWeekConversion::store()
     for (const Row &row : std::as_const(_rows)) {
         if (!row.changed)
             continue;
-        const SyncState state = _cause != Cause::User ? row.state : row.isNew ? SyncState::Created : SyncState::Changed;
         _sql.execute(u"UPDATE goallogs SET value = ?, onserver = ? WHERE rowid = ?"_s,
-                     {row.value.flaggedFor(_to).bits(), column(state), row.id});
+                     {row.value.flaggedFor(_to).bits(), column(row.state), row.id});
     }
 }

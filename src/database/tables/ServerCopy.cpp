@@ -1,0 +1,52 @@
+#include "database/tables/ServerCopy.h"
+
+using namespace Qt::StringLiterals;
+
+ServerCopy::Logs ServerCopy::between(int firstWeek, int lastWeek) const
+{
+    Logs logs;
+    _sql.forEachRow(u"SELECT goalkey, week, dbkey, goalname, value FROM serverlogs WHERE week BETWEEN ? AND ?"_s,
+                    {firstWeek, lastWeek}, [&logs](const QSqlQuery &row) {
+                        const GoalLogVO log{.dbkey = row.value(2).toString(),
+                                            .key = row.value(2).toString(),
+                                            .week = row.value(1).toInt(),
+                                            .goalkey = row.value(0).toString(),
+                                            .goalname = row.value(3).toString(),
+                                            .value = WeekValue(row.value(4).toInt())};
+                        logs.insert({log.goalkey, log.week}, log);
+                    });
+    return logs;
+}
+
+Pearl ServerCopy::pearlOn(const Logs &logs, const QString &ritual, Day day)
+{
+    const int week = day.weekIn(FirstDay::Sunday);
+    const auto valueIn = [&](int each) {
+        const auto log = logs.constFind({ritual, each});
+        return log == logs.cend() ? std::nullopt : std::optional(log->value);
+    };
+    return ::pearlOn(day, valueIn(week), valueIn(week - 1));
+}
+
+void ServerCopy::remember(const GoalLogVO &log)
+{
+    _sql.execute(u"REPLACE INTO serverlogs (goalkey, week, dbkey, goalname, value) VALUES (?, ?, ?, ?, ?)"_s,
+                 {log.goalkey, log.week, log.key, log.goalname, log.value.bits()});
+}
+
+void ServerCopy::moveRitual(const QString &oldKey, const QString &newKey)
+{
+    // What the server already holds under the new key is the better word.
+    _sql.execute(u"UPDATE OR IGNORE serverlogs SET goalkey = ? WHERE goalkey = ?"_s, {newKey, oldKey});
+    forgetRitual(oldKey);
+}
+
+void ServerCopy::forgetRitual(const QString &key)
+{
+    _sql.execute(u"DELETE FROM serverlogs WHERE goalkey = ?"_s, {key});
+}
+
+void ServerCopy::forgetAll()
+{
+    _sql.execute(u"DELETE FROM serverlogs"_s);
+}

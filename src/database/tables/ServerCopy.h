@@ -1,0 +1,31 @@
+#pragma once
+
+#include "database/tables/TableDAO.h"
+#include "records/Day.h"
+#include "records/GoalLogVO.h"
+
+#include <QHash>
+
+/// What this device last saw of the server's week logs: each one as it was downloaded or confirmed, in its own layout.
+///
+/// It is the base of every merge. A day on which this device's log differs from it is the user's change, which the next
+/// upload carries; on any other day the server's present pearl is taken.
+class ServerCopy : TableDAO {
+public:
+    using TableDAO::TableDAO;
+
+    /// A ritual's key (the awesome logs have their own) and a week.
+    using Place = std::pair<QString, int>;
+    using Logs = QHash<Place, GoalLogVO>;
+
+    /// The logs of all rituals in these weeks, both included.
+    [[nodiscard]] Logs between(int firstWeek, int lastWeek) const;
+    /// The pearl that the logs give the ritual on that day.
+    [[nodiscard]] static Pearl pearlOn(const Logs &logs, const QString &ritual, Day day);
+
+    void remember(const GoalLogVO &log);
+    void moveRitual(const QString &oldKey, const QString &newKey);
+    void forgetRitual(const QString &key);
+    /// The server has lost its records, or they belong to another account.
+    void forgetAll();
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "records/WeekValue.h"
+
+/// A calendar date as the days since the Sunday that opens week 0, which is the same in either layout.
+///
+/// A week value's slot s of week w holds day 7w + s, so the Sunday 7w stands in two values: in slot 0 of week w and
+/// in slot 7 of week w - 1. Each layout shows one of the two.
+struct Day {
+    int number = 0;
+
+    [[nodiscard]] static constexpr Day of(int week, int slot) { return {week * DAYS_PER_WEEK + slot}; }
+    [[nodiscard]] constexpr bool isSunday() const { return number % DAYS_PER_WEEK == 0; }
+    /// The week whose value the layout shows this day in, and the slot there.
+    [[nodiscard]] constexpr int weekIn(FirstDay firstDay) const
+    {
+        return (number - (firstDay == FirstDay::Monday ? 1 : 0)) / DAYS_PER_WEEK;
+    }
+    [[nodiscard]] constexpr int slotIn(FirstDay firstDay) const { return number - weekIn(firstDay) * DAYS_PER_WEEK; }
+
+    constexpr auto operator<=>(const Day &) const = default;
+};
+
+/// The pearl that the server's values give a day; none where it holds no value there.
+///
+/// Where the two values that hold a Sunday differ, the one whose layout shows it wins over one that hides it, a pearl
+/// over none, and the week that the Sunday opens over the week that it closes. Every device so reads the same,
+/// whatever the order in which it heard of the two.
+[[nodiscard]] Pearl pearlOn(Day day, const std::optional<WeekValue> &opening, const std::optional<WeekValue> &closing);
