@@ -13,7 +13,8 @@
 struct Platform;
 
 /// The server's answers that are acted on only once.
-enum class ServerAnswerSeen { DatabaseReset = 1, NotSignedIn = 2 };
+/// `SignInFailed`: the sign-in that a lost session called for did not get through, so the next run may try again.
+enum class ServerAnswerSeen { DatabaseReset = 1, NotSignedIn = 2, SignInFailed = 4 };
 
 /// The display and sync state of the whole app. It fronts the key makers and the sync feedback.
 class ApplicationDataModel : public QObject,

@@ -67,6 +67,8 @@ void Account::getSignInResults(const EntityList &answer)
 {
     _signingIn = false;
     if (!isValid(answer)) {
+        if (_context.app.bServerReset.testFlag(ServerAnswerSeen::NotSignedIn))
+            _context.app.bServerReset |= ServerAnswerSeen::SignInFailed;
         refuse(answer.isEmpty()                               ? LoginEvent::SERVERFAIL_LOGIN
                : answer.first().text(u"error") == u"password" ? LoginEvent::INCORRECT_PASSWORD
                                                               : LoginEvent::NOSUCH_USERNAME);

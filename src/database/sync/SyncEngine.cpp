@@ -24,6 +24,11 @@ bool SyncEngine::beginRun()
         return false;
     _context.app.bSyncErrorEncountered = false;
     _context.mobile.syncChanges = false;
+    // Only a run that goes well ends the wait for a new session, but one that could not be had may be tried again.
+    if (QFlags<ServerAnswerSeen> &seen = _context.app.bServerReset; seen.testFlag(ServerAnswerSeen::SignInFailed)) {
+        seen.setFlag(ServerAnswerSeen::SignInFailed, false);
+        seen.setFlag(ServerAnswerSeen::NotSignedIn, false);
+    }
     return true;
 }
 

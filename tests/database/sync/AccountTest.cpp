@@ -31,6 +31,28 @@ TEST_F(Sync, ALostSessionSignsInAgainOnceUntilARunSucceeds)
     }
 }
 
+TEST_F(Sync, ASignInThatFailedAfterALostSessionIsTriedAgainByTheNextRun)
+{
+    connect();
+    a.mark(RUN, DAY, u"..G"_s);
+    int signIns = 0;
+    server.setFaults([&signIns](const Request &request) {
+        if (request.method == u"GET")
+            return signIns ? Fault::None : Fault::SessionExpired;
+        if (request.path == u"signin")
+            return ++signIns == 1 ? Fault::Refused : Fault::None;
+        return Fault::None;
+    });
+    EXPECT_FALSE(a.sync());
+    EXPECT_EQ(signIns, 1);
+
+    a.sync();
+    a.settle();
+    EXPECT_EQ(signIns, 2);
+    EXPECT_TRUE(a.sync());
+    expectAgreement();
+}
+
 TEST_F(Sync, AResetAnswerToAnyRequestRepairsOnce)
 {
     connect();
