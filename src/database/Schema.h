@@ -31,9 +31,11 @@ inline constexpr std::array TABLES{
 /// What this device last saw of each week log on the server, by ritual and week: the base against which a download
 /// or an upload is merged day by day. No earlier version and no peer knows it, so it is made, and filled from the
 /// logs that were in step, when a file first opens without it.
-inline constexpr QLatin1StringView SERVER_COPY{
-    "CREATE TABLE IF NOT EXISTS serverlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, dbkey TEXT, goalname TEXT, "
-    "value INTEGER, PRIMARY KEY (goalkey, week))"};
+inline constexpr std::array SERVER_COPY{
+    QLatin1StringView("CREATE TABLE IF NOT EXISTS serverlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, "
+                      "dbkey TEXT, goalname TEXT, value INTEGER, PRIMARY KEY (goalkey, week))"),
+    QLatin1StringView("CREATE INDEX IF NOT EXISTS serverlogs_week ON serverlogs (week)"),
+};
 inline constexpr QLatin1StringView SERVER_COPY_EXISTS{"SELECT 1 FROM sqlite_master WHERE name = 'serverlogs'"};
 inline constexpr QLatin1StringView SERVER_COPY_SEED{
     "INSERT OR IGNORE INTO serverlogs SELECT goalkey, week, dbkey, goalname, value FROM goallogs "

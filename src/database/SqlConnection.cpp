@@ -48,7 +48,8 @@ std::optional<QString> SqlConnection::open(const QString &path)
     const bool ready = run(Schema::DURABILITY, {}) && transaction([this, copyIsNew] {
                            for (const auto &table : Schema::TABLES)
                                execute(table);
-                           execute(Schema::SERVER_COPY);
+                           for (const auto &statement : Schema::SERVER_COPY)
+                               execute(statement);
                            if (copyIsNew)
                                execute(Schema::SERVER_COPY_SEED);
                        });

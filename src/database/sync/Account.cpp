@@ -133,7 +133,7 @@ void Account::takeIdentifier(const QString &id, bool newAccount)
         return;
     _context.mobile.bLoggedInBefore = false;
     _context.settings().setValue(Setting::LOGGED_IN_BEFORE, {});
-    _tables.logs.serverCopy().forgetAll();
+    _tables.logs.serverCopy().restartFromLogsInStep();
     if (isOther) {
         _context.app.setUniqueID(id);
         _context.settings().setValue(Setting::UNIQUE_ID, id);

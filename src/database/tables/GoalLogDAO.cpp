@@ -248,7 +248,6 @@ void GoalLogDAO::serverUpdateFinished(const QString &key, const QString &oldKey)
 void GoalLogDAO::attemptFixUp()
 {
     _sql.transaction([this] {
-        _copy.forgetAll();
         for (GoalLogVO log : where(u"IFNULL(onserver, 0) IN (0, 2)"_s)) {
             if (Keys::isLocal(log.key) || Keys::isLocal(log.goalkey)) {
                 log.onserver = SyncState::Created;

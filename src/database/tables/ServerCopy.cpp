@@ -1,5 +1,7 @@
 #include "database/tables/ServerCopy.h"
 
+#include "database/Schema.h"
+
 using namespace Qt::StringLiterals;
 
 ServerCopy::Logs ServerCopy::between(int firstWeek, int lastWeek) const
@@ -46,7 +48,10 @@ void ServerCopy::forgetRitual(const QString &key)
     _sql.execute(u"DELETE FROM serverlogs WHERE goalkey = ?"_s, {key});
 }
 
-void ServerCopy::forgetAll()
+void ServerCopy::restartFromLogsInStep()
 {
-    _sql.execute(u"DELETE FROM serverlogs"_s);
+    _sql.transaction([this] {
+        _sql.execute(u"DELETE FROM serverlogs"_s);
+        _sql.execute(Schema::SERVER_COPY_SEED);
+    });
 }

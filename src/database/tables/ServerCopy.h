@@ -26,6 +26,7 @@ public:
     void remember(const GoalLogVO &log);
     void moveRitual(const QString &oldKey, const QString &newKey);
     void forgetRitual(const QString &key);
-    /// The server has lost its records, or they belong to another account.
-    void forgetAll();
+    /// Starts anew from the logs that are in step, as when a file first opens: for another account, whose history
+    /// takes their place where it has other pearls.
+    void restartFromLogsInStep();
 };
