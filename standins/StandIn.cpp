@@ -155,6 +155,11 @@ void StandIn::setServerStatus(int status)
     _sync->setServerStatus(status);
 }
 
+void StandIn::setListOrder(ListOrder order)
+{
+    _sync->setListOrder(order);
+}
+
 void StandIn::expireSessions()
 {
     _sync->accounts().expireSessions();

@@ -58,6 +58,8 @@ public:
 
     /// The `serverstatus` of the status answers; 1 at first.
     void setServerStatus(int status);
+    /// The order in which downloads list records; in order of change at first.
+    void setListOrder(ListOrder order);
     void expireSessions();
 
     /// The hook is asked as each request but a HEAD probe arrives; it may do anything but destroy the stand-in.

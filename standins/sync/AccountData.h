@@ -62,6 +62,12 @@ struct Settings {
     bool verified = false;
 };
 
+/// The order in which a download lists its records, which the protocol leaves open.
+enum class ListOrder {
+    OfChange,    ///< The earliest change first.
+    NewestFirst, ///< The latest change first.
+};
+
 /// A mail that a real server would have sent.
 struct Mail {
     QString to;

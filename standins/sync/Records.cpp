@@ -125,7 +125,7 @@ void Records::remove(const QString &account, const Kind &kind, const QString &ke
         {tick(), account, key});
 }
 
-QList<Row> Records::list(const QString &account, const Kind &kind, const Fields &selection) const
+QList<Row> Records::list(const QString &account, const Kind &kind, const Fields &selection, ListOrder order) const
 {
     QString columns = columnsOf(kind);
     QString condition = u"account = ? AND changed > ?"_s;
@@ -142,8 +142,9 @@ QList<Row> Records::list(const QString &account, const Kind &kind, const Fields 
         condition += u" AND week BETWEEN ? AND ?";
         values << selection[u"weeknum"_s].toInt() << selection[u"weeknumend"_s].toInt();
     }
-    return _database.run(
-        u"SELECT key, %1 FROM %2 WHERE %3 ORDER BY changed, rowid"_s.arg(columns, kind.table, condition), values);
+    const QString sorting = order == ListOrder::OfChange ? u"changed, rowid"_s : u"changed DESC, rowid DESC"_s;
+    return _database.run(u"SELECT key, %1 FROM %2 WHERE %3 ORDER BY %4"_s.arg(columns, kind.table, condition, sorting),
+                         values);
 }
 
 } // namespace standin

@@ -2,6 +2,7 @@
 
 #include "standins/Database.h"
 #include "standins/Http.h"
+#include "standins/sync/AccountData.h"
 
 namespace standin {
 
@@ -31,8 +32,9 @@ public:
     QString put(const QString &account, const Kind &kind, const QString &key, const Fields &fields);
     void remove(const QString &account, const Kind &kind, const QString &key);
 
-    /// The records that a download with these fields selects, in order of change.
-    [[nodiscard]] QList<Row> list(const QString &account, const Kind &kind, const Fields &selection = {}) const;
+    /// The records that a download with these fields selects, in the order given.
+    [[nodiscard]] QList<Row> list(const QString &account, const Kind &kind, const Fields &selection = {},
+                                  ListOrder order = ListOrder::OfChange) const;
 
 private:
     qint64 tick();

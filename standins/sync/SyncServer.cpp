@@ -67,7 +67,7 @@ std::optional<Response> SyncServer::handleRecords(const Request &request, const 
 {
     const bool isComment = &kind == &Kind::Comments;
     if (request.is(u"GET", kind.table + u".xml"_s))
-        return entities(_records.list(account, kind, request.fields));
+        return entities(_records.list(account, kind, request.fields, _listOrder));
     if (isComment && request.is(u"POST", u"comments.xml"))
         return putComment(account, request.fields[u"key"_s], request.fields);
 

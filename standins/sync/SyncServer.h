@@ -16,6 +16,8 @@ public:
     /// The records of that user which are not deleted, in order of change.
     [[nodiscard]] QList<Row> liveRecords(const QString &userName, const Kind &kind) const;
     void setServerStatus(int status) { _serverStatus = status; }
+    /// How downloads list their records; what a test reads of the account stays in order of change.
+    void setListOrder(ListOrder order) { _listOrder = order; }
 
 private:
     [[nodiscard]] Response status(const std::optional<Accounts::Session> &session, qint64 time) const;
@@ -25,6 +27,7 @@ private:
     Accounts _accounts;
     Records _records;
     int _serverStatus = 1;
+    ListOrder _listOrder = ListOrder::OfChange;
 };
 
 } // namespace standin

@@ -1,12 +1,15 @@
 #include "database/sync/TwoDevices.h"
 #include "records/Lookup.h"
 
-// SOLVANE_SEED plays another history, SOLVANE_ROUNDS a longer one.
+// SOLVANE_SEED plays other histories (SOLVANE_SEEDS of them from there on), SOLVANE_ROUNDS longer ones.
 
 namespace {
 
-/// Two users who change things at random between faulty syncs, and what must be left of it after clean ones.
-/// A ritual is known by its `reason`, which never changes.
+constexpr int DAYS = 28; ///< The dates that taps touch, from FIRST on.
+const QDate FIRST = TwoDevices::DAY.addDays(-14);
+
+/// Two users who change things at random on both devices at once, between and during faulty syncs, and what must
+/// be left of it after clean ones. A ritual is known by its `reason`, which never changes.
 class History : public TwoDevices {
 public:
     explicit History(quint32 seed) : _random(seed), _faultRandom(seed + 1)
@@ -17,25 +20,23 @@ public:
         b->platform.random.seed(seed + 3);
     }
 
-    void playRound()
+    void playRound(bool withFreshDevice)
     {
         _edits.clear();
-        _taps.clear();
-        _tappers.clear();
+        _set.clear();
         _sharing = chance(30);
-        // A switch changes every log, so the other device keeps still meanwhile.
-        Device *switcher = chance(20) ? &anyDevice() : nullptr;
-
+        server.setListOrder(chance(50) ? standin::ListOrder::OfChange : standin::ListOrder::NewestFirst);
         server.setFaults([this](auto &) {
+            // A user acts on either device while requests of a run or an upload are under way.
+            if (chance(6))
+                act(anyDevice(), false);
             constexpr Fault FAULTS[] = {Fault::Refused, Fault::Unanswered, Fault::Garbage, Fault::Error,
                                         Fault::SessionExpired};
             return _faultRandom.bounded(100) < 12 ? FAULTS[_faultRandom.bounded(5)] : Fault::None;
         });
         for (int step = 0; step < 30; ++step) {
-            Device &device = switcher ? *switcher : anyDevice();
-            if (switcher && step % 10 == 5)
-                device.setFirstDay(firstDayOf(!device->app.bStartWeekMonday()));
-            act(device);
+            Device &device = anyDevice();
+            act(device, true);
             if (chance(70))
                 device.settle();
         }
@@ -43,9 +44,14 @@ public:
         b.settle();
         server.setFaults({});
 
-        for (Device *device : {switcher ? switcher : &a, switcher == &b ? &a : &b})
+        const bool aFirst = chance(50);
+        for (Device *device : {aFirst ? &a : &b, aFirst ? &b : &a})
             device->restart();
-        expectAgreement();
+        EXPECT_TRUE(a.sync() && b.sync() && a.sync()) << "A clean run fails";
+        const auto c = withFreshDevice ? std::make_unique<Device>(options()) : nullptr;
+        if (c)
+            c->signIn();
+        _shown = expectSameOnEveryDate(c.get(), FIRST, DAYS);
         expectNothingLost();
     }
 
@@ -53,6 +59,7 @@ private:
     struct Edit {
         QSet<const Device *> by;
         std::optional<QString> name; ///< None once deleted.
+        bool deleted = false;        ///< By either device, whatever came after.
     };
 
     bool chance(int percent) { return _random.bounded(100) < percent; }
@@ -69,7 +76,8 @@ private:
         }
     }
 
-    void act(Device &device)
+    /// What may wait for requests to end, when `mayWait`; else only what a user does without waiting.
+    void act(Device &device, bool mayWait)
     {
         GoalList rituals = device.presenter().goalListGrouped;
         // While a rename is on its way two rituals can bear one name, and the device's helpers go by names.
@@ -90,11 +98,13 @@ private:
         } else if (roll < 26 && mayEdit) {
             device.deleteRitual(goal.name);
             noteEdit(device, goal.reason, std::nullopt);
-        } else if (roll < 40) {
+        } else if (roll < 30) {
+            device.setFirstDay(firstDayOf(!device->app.bStartWeekMonday()));
+        } else if (roll < 40 && mayWait) {
             device.sync();
-        } else if (roll < 44) {
+        } else if (roll < 44 && mayWait) {
             device.restart();
-        } else if (roll < 50) {
+        } else if (roll < 50 && mayWait) {
             device->mobile.setNetworkAllowed(!device->mobile.bNetworkAllowed());
         } else {
             tap(device, goal);
@@ -105,15 +115,15 @@ private:
     {
         _edits[id].by.insert(&device);
         _edits[id].name = name;
+        _edits[id].deleted |= !name;
     }
 
     void tap(const Device &device, const GoalVO &goal)
     {
-        const QDate date = DAY.addDays(_random.bounded(-14, 14));
+        const int day = _random.bounded(DAYS);
         const int pearl = _random.bounded(3);
-        device.mark(goal.name, date, static_cast<Pearl>(pearl));
-        _tappers[{goal.reason, device.presenter().currentWeek}].insert(&device);
-        _taps[goal.reason].insert(date, u".GB"[pearl]);
+        device.mark(goal.name, FIRST.addDays(day), static_cast<Pearl>(pearl));
+        _set[goal.reason][day][&device] = u".GB"[pearl];
     }
 
     void expectNothingLost()
@@ -128,24 +138,25 @@ private:
             const Snapshot::Ritual *ritual = findBy(now.rituals, &Snapshot::Ritual::reason, id);
             if (edit.by.size() < 2) {
                 EXPECT_EQ(ritual ? std::optional(ritual->name) : std::nullopt, edit.name) << id;
-                if (ritual)
-                    expectPearlsKept(*ritual);
             }
+            if (ritual && !edit.deleted)
+                expectPearlsKept(id);
         }
         _before = now;
+        _agreed = _shown;
     }
 
-    void expectPearlsKept(const Snapshot::Ritual &ritual)
+    /// A date keeps what one device set on it last; set on both, it keeps what one of them set last.
+    void expectPearlsKept(const QString &id)
     {
-        const Snapshot::Ritual *before = findBy(_before.rituals, &Snapshot::Ritual::reason, ritual.reason);
-        QMap<QDate, QChar> expected = before ? before->pearls : QMap<QDate, QChar>();
-        expected.insert(_taps.value(ritual.reason));
-        for (QDate date = DAY.addDays(-14); date < DAY.addDays(14); date = date.addDays(1)) {
-            if (_tappers.value({ritual.reason, DateDealings::recordOf(date, a->app.firstDay())->week}).size() < 2) {
-                EXPECT_EQ(QString(ritual.pearls.value(date, u'.')), QString(expected.value(date, u'.')))
-                    << ritual.reason << ' ' << date.toString();
-            }
+        const QString shown = _shown.value(id);
+        QString due = _agreed.value(id, QString(DAYS, u'.'));
+        for (const auto &[day, byDevice] : _set.value(id).asKeyValueRange()) {
+            const QList<QChar> pearls = byDevice.values();
+            const QChar now = day < shown.size() ? shown[day] : QChar();
+            due[day] = pearls.contains(now) ? now : pearls.first();
         }
+        EXPECT_EQ(shown, due) << id << ", from " << FIRST.toString(Qt::ISODate);
     }
 
     QRandomGenerator _random;
@@ -153,9 +164,10 @@ private:
     int _serial = 0;
     bool _sharing = false; ///< Whether a device also edits the other's rituals in this round.
     Snapshot _before;
+    QMap<QString, QString> _agreed; ///< What the devices showed after the last round, by ritual.
+    QMap<QString, QString> _shown;  ///< What they show after this one.
     QMap<QString, Edit> _edits;
-    QMap<QString, QMap<QDate, QChar>> _taps;
-    QMap<std::pair<QString, int>, QSet<const Device *>> _tappers; ///< By ritual and week.
+    QMap<QString, QMap<int, QMap<const Device *, QChar>>> _set; ///< The last pearl by ritual, day and device.
 };
 
 int numberFrom(const char *variable, int otherwise)
@@ -163,15 +175,26 @@ int numberFrom(const char *variable, int otherwise)
     return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : otherwise;
 }
 
+auto seeds()
+{
+    const int first = numberFrom("SOLVANE_SEED", 1);
+    return testing::Range(first,
+                          first + numberFrom("SOLVANE_SEEDS", qEnvironmentVariableIsSet("SOLVANE_SEED") ? 1 : 3));
+}
+
+struct RandomHistory : testing::TestWithParam<int> {};
+
 } // namespace
 
-TEST(RandomHistory, TwoDevicesAndTheServerAgreeAndNothingIsLost)
+TEST_P(RandomHistory, TwoDevicesAndAFreshOneShowTheSamePearlsAndNothingIsLost)
 {
-    const int seed = numberFrom("SOLVANE_SEED", 1);
-    std::printf("SOLVANE_SEED=%d\n", seed);
-    History history(seed);
-    for (int round = 0; round < numberFrom("SOLVANE_ROUNDS", 15) && !HasFailure(); ++round) {
+    History history(GetParam());
+    const int rounds = numberFrom("SOLVANE_ROUNDS", 8);
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        history.playRound();
+        history.playRound(round % 4 == 3 || round + 1 == rounds);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomHistory, seeds(),
+                         [](const auto &info) { return "Seed" + std::to_string(info.param); });

@@ -22,6 +22,25 @@ struct TwoDevices {
         return Snapshot::ofFile(device.path(Schema::FILE_NAME)).lines();
     }
 
+    /// What the week screen shows of each ritual on each date from `first` on, in the letters of `Device::mark`,
+    /// by the ritual's `reason`. Devices that start their weeks on different days can be compared so.
+    [[nodiscard]] static QMap<QString, QString> pearlsByReason(const Device &device, QDate first, int days)
+    {
+        const QDate shownBefore = device->app.dateDealings().currentDate();
+        QMap<QString, QString> letters;
+        for (int day = 0; day < days; ++day) {
+            const int column = device.show(first.addDays(day));
+            const auto &rows = device.presenter().goalListGrouped;
+            for (qsizetype row = 0; row < rows.size(); ++row) {
+                const WeekValue value = device.presenter().dayGoals.value(row).value;
+                if (!rows[row].isHeader())
+                    letters[rows[row].reason] += u".GB"[static_cast<int>(value.at(column, device->app.firstDay()))];
+            }
+        }
+        device.show(shownBefore);
+        return letters;
+    }
+
     /// Both signed in to one account that has "Run" with a few pearls.
     void connect()
     {
@@ -60,6 +79,28 @@ struct TwoDevices {
         if (a->app.firstDay() == b->app.firstDay()) {
             EXPECT_THAT(contents(a), testing::ContainerEq(Snapshot::ofAccount(server, Device::USER).lines()));
         }
+    }
+
+    /// The same records on both devices, the server and a fresh device if any, and the same pearl on every date from
+    /// `first` on, whatever day each device starts its weeks on. Gives those pearls, by ritual.
+    QMap<QString, QString> expectSameOnEveryDate(const Device *fresh, QDate first, int days)
+    {
+        const auto recordsOf = [](Snapshot snapshot) {
+            for (Snapshot::Ritual &ritual : snapshot.rituals)
+                ritual.pearls.clear(); // A Sunday that two logs tell is compared by date.
+            return snapshot.lines();
+        };
+        const QStringList records = recordsOf(Snapshot::ofFile(a.path(Schema::FILE_NAME)));
+        const QMap<QString, QString> pearls = pearlsByReason(a, first, days);
+        EXPECT_THAT(recordsOf(Snapshot::ofAccount(server, Device::USER)), testing::ContainerEq(records));
+        for (const Device *other : std::initializer_list<const Device *>{&b, fresh}) {
+            if (other) {
+                EXPECT_THAT(recordsOf(Snapshot::ofFile(other->path(Schema::FILE_NAME))), testing::ContainerEq(records));
+                EXPECT_THAT(pearlsByReason(*other, first, days), testing::ContainerEq(pearls))
+                    << (other == &b ? "B" : "C") << " differs from A";
+            }
+        }
+        return pearls;
     }
 
     [[nodiscard]] QStringList sent(const QString &method = {}) const
