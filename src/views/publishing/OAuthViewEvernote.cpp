@@ -99,7 +99,9 @@ void OAuthViewEvernote::requestToken(const QString &verifier)
         else if (screen)
             screen->pop();
     };
-    context().platform.http->send({"GET", _oauth.tokenCredentials(_token, verifier)}, &mobile(), answered);
+    Platform &platform = context().platform;
+    platform.http->send({"GET", _oauth.tokenCredentials(_token, verifier, platform.random.generateDouble())}, &mobile(),
+                        answered);
 }
 
 void OAuthViewEvernote::setMode(Mode mode)
