@@ -2,6 +2,7 @@
 
 #include "export/PublishEvernote.h"
 #include "export/ServiceAddress.h"
+#include "platform/WebRequestGuard.h"
 #include "services/URLEncoding.h"
 
 #include <QPointer>
@@ -53,6 +54,14 @@ void OAuthViewEvernote::takeTemporaryCredentials(const HttpResult &answer)
         fail(answer.fault.value_or(NOT_UNDERSTOOD));
     else
         setMode(MODE_RESOURCE_OWNER_AUTHORIZATION);
+}
+
+bool OAuthViewEvernote::guard(QObject *profile)
+{
+    if (WebRequestGuard::install(profile, ServiceAddress::isSafeForPage))
+        return true;
+    fail(u"The sign-in page cannot be kept to secure addresses"_s);
+    return false;
 }
 
 bool OAuthViewEvernote::locationChanging(const QUrl &address)
