@@ -1,5 +1,6 @@
 #include "export/CheckedProtocol.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace apache::thrift::protocol;
@@ -14,7 +15,8 @@ constexpr int32_t TYPE_BITS = 0xff;
 template <class Enum, size_t count>
 bool isOneOf(int32_t code, const std::array<Enum, count> &values)
 {
-    return std::ranges::any_of(values, [code](Enum value) { return static_cast<int32_t>(value) == code; });
+    return std::any_of(values.begin(), values.end(),
+                       [code](Enum value) { return static_cast<int32_t>(value) == code; });
 }
 
 [[noreturn]] void refuse(const char *what)

@@ -84,5 +84,5 @@ TEST_F(PublishingInto, APictureAsLargeAsThePanelIsShown)
         for (int x = 0; x < picture.width(); ++x)
             difference += std::abs(qGray(picture.pixel(x, y)) - qGray(expected.pixel(x, y)));
     }
-    EXPECT_LT(difference / (picture.width() * picture.height()), 12);
+    EXPECT_LT(difference / (qint64(picture.width()) * picture.height()), 12);
 }
