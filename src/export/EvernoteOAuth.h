@@ -5,7 +5,8 @@
 #include <QDateTime>
 #include <QUrl>
 
-/// The addresses of one OAuth 1.0 sign-in with PLAINTEXT signatures, and the reading of its answers.
+/// The addresses of one OAuth 1.0 sign-in with PLAINTEXT signatures, and the reading of its answers. Every value
+/// in them is percent-encoded; tokens and verifiers are taken in the encoded form in which they arrived.
 /// The two request addresses hold the consumer secret: never show or log them.
 class EvernoteOAuth {
 public:
@@ -18,12 +19,12 @@ public:
     [[nodiscard]] QUrl temporaryCredentials(double nonce) const;
     [[nodiscard]] QUrl authorisationPage(const QString &temporaryToken) const;
     [[nodiscard]] bool isCallback(const QUrl &address) const;
-    [[nodiscard]] QUrl tokenCredentials(const QString &temporaryToken, const QString &verifier) const;
+    [[nodiscard]] QUrl tokenCredentials(const QString &temporaryToken, const QString &verifier, double nonce) const;
 
 private:
     [[nodiscard]] QUrl request(const QString &fields) const;
 
     Deployment _deployment;
     QString _origin;
-    qint64 _timestamp;
+    qint64 _timestamp; ///< In seconds, the same for both requests.
 };

@@ -1,5 +1,6 @@
 #include "export/NoteStoreWire.h"
 
+#include "export/CheckedProtocol.h"
 #include "records/Lookup.h"
 
 #include <thrift/protocol/TBinaryProtocol.h>
@@ -73,8 +74,7 @@ std::optional<NoteStoreError> NoteStoreWire::decode(const QByteArray &answer, co
         const auto buffer = std::make_shared<TMemoryBuffer>();
         buffer->write(reinterpret_cast<const uint8_t *>(answer.constData()), size);
         // Thrift makes room for a text or a list before it reads it, so their claimed lengths need limits.
-        edam::NoteStoreClient wire(std::make_shared<TBinaryProtocol>(buffer, size, std::min(size, LONGEST_LIST),
-                                                                     /*strict_read=*/true, /*strict_write=*/true));
+        edam::NoteStoreClient wire(std::make_shared<CheckedProtocol>(buffer, size, std::min(size, LONGEST_LIST)));
         read(wire);
         return std::nullopt;
     } catch (const edam::EDAMUserException &exception) {

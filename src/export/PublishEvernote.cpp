@@ -61,8 +61,14 @@ bool PublishEvernote::checkPublishReady(bool force)
 
 void PublishEvernote::onSuccessListNotebooks(const QList<Notebook> &notebooks)
 {
-    const auto found = std::ranges::find(notebooks.rbegin(), notebooks.rend(), QString(NOTEBOOK_NAME), &Notebook::name);
-    if (found != notebooks.rend()) {
+    // The service holds one notebook of a name in any letter case, and would refuse to make a second one.
+    auto found = std::ranges::find(notebooks, QString(NOTEBOOK_NAME), &Notebook::name);
+    if (found == notebooks.end()) {
+        found = std::ranges::find_if(notebooks, [](const Notebook &notebook) {
+            return notebook.name.compare(NOTEBOOK_NAME, Qt::CaseInsensitive) == 0;
+        });
+    }
+    if (found != notebooks.end()) {
         takeNotebook(*found);
         return;
     }

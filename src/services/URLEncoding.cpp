@@ -2,23 +2,21 @@
 
 #include <QByteArray>
 
+#include <cctype>
+#include <string_view>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int ESCAPE_LENGTH = 3;
+constexpr int HEX_BASE = 16;
 
-/// Reads hexadecimal digits from the left, up to the first character that is none.
-QChar characterOf(QStringView digits)
+/// The value of one hexadecimal digit; -1 for any other character.
+int hexValue(char digit)
 {
-    char16_t code = 0;
-    for (const QChar digit : digits) {
-        const qsizetype value = QStringView(u"0123456789abcdef").indexOf(digit.toLower());
-        if (value < 0)
-            break;
-        code = static_cast<char16_t>(code * qsizetype(16) + value);
-    }
-    return code;
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    const size_t value = DIGITS.find(static_cast<char>(std::tolower(static_cast<unsigned char>(digit))));
+    return value == std::string_view::npos ? -1 : static_cast<int>(value);
 }
 
 } // namespace
@@ -57,17 +55,19 @@ QString URLEncoding::encode(const QString &text)
 
 QString URLEncoding::decode(const QString &text)
 {
-    QString decoded;
-    for (const QChar next : text) {
-        decoded += next == u'+' ? u' ' : next;
-        while (decoded.size() >= ESCAPE_LENGTH) {
-            const QStringView tail = QStringView(decoded).last(ESCAPE_LENGTH);
-            if (tail.lastIndexOf(u'%') != 0)
-                break;
-            const QChar character = characterOf(tail.sliced(1));
-            decoded.chop(ESCAPE_LENGTH);
-            decoded += character;
+    const QByteArray encoded = text.toUtf8();
+    QByteArray bytes;
+    bytes.reserve(encoded.size());
+    for (qsizetype at = 0; at < encoded.size(); ++at) {
+        const char next = encoded[at];
+        const int high = at + 2 < encoded.size() ? hexValue(encoded[at + 1]) : -1;
+        const int low = high < 0 ? -1 : hexValue(encoded[at + 2]);
+        if (next == '%' && low >= 0) {
+            bytes += static_cast<char>(high * HEX_BASE + low);
+            at += 2;
+        } else {
+            bytes += next == '+' ? ' ' : next;
         }
     }
-    return decoded;
+    return QString::fromUtf8(bytes);
 }

@@ -8,6 +8,6 @@ namespace URLEncoding {
 [[nodiscard]] QString utf8Encode(const QString &text);
 [[nodiscard]] QString urlEncode(const QString &bytes);
 [[nodiscard]] QString encode(const QString &text);
-/// Gives one character for each escape, and also undoes the escapes that this brings to light.
+/// Undoes "+" and each escape of two hexadecimal digits once, and reads the bytes as UTF-8. Any other "%" stays.
 [[nodiscard]] QString decode(const QString &text);
 } // namespace URLEncoding

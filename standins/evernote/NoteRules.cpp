@@ -1,7 +1,10 @@
 #include "standins/evernote/NoteRules.h"
 
+#include "standins/evernote/Enml.h"
+
 #include <QCryptographicHash>
-#include <QXmlStreamReader>
+#include <QList>
+#include <QString>
 
 #include <algorithm>
 
@@ -22,16 +25,6 @@ bool isAcceptable(const std::string &utf8, qsizetype maxLength)
     };
     return !text.isEmpty() && text.toStdString() == utf8 && text.toUcs4().size() <= maxLength &&
            text == text.trimmed() && std::none_of(text.begin(), text.end(), isForbidden);
-}
-
-bool isEnml(const std::string &content)
-{
-    QXmlStreamReader reader(QByteArray::fromStdString(content));
-    if (!reader.readNextStartElement() || reader.name() != u"en-note")
-        return false;
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
 }
 
 void checkData(const edam::Data &data)
@@ -67,7 +60,7 @@ void checkNote(const edam::Note &note)
         if (!isAcceptable(tag, MaxNameLength) || tag.find(',') != std::string::npos)
             refuse(edam::ErrorCode::BAD_DATA_FORMAT, "Tag.name");
     }
-    if (!isEnml(note.content))
+    if (!isEnml(note))
         refuse(edam::ErrorCode::ENML_VALIDATION, "Note.content");
     for (const edam::Resource &resource : note.resources)
         checkData(resource.data);

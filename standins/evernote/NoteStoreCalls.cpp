@@ -56,7 +56,8 @@ public:
     {
         admit(token);
         checkNotebookName(notebook.name);
-        if (hasNotebook(&Notebook::name, notebook.name))
+        // Names are told apart without regard to letter case.
+        if (hasNotebook(&Notebook::name, notebook.name, Qt::CaseInsensitive))
             refuse(edam::ErrorCode::DATA_CONFLICT, "Notebook.name");
         created = toWire(_service.addNotebook(QString::fromStdString(notebook.name)));
     }
@@ -82,14 +83,17 @@ private:
     void admit(const std::string &token)
     {
         if (const auto errorCode = _service.admit(QString::fromStdString(token)))
-            refuse(*errorCode, "token");
+            refuse(*errorCode, "authenticationToken");
     }
 
-    bool hasNotebook(QString Notebook::*field, const std::string &value) const
+    bool hasNotebook(QString Notebook::*field, const std::string &value,
+                     Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const
     {
         const QList<Notebook> notebooks = _service.notebooks();
-        return std::any_of(notebooks.begin(), notebooks.end(),
-                           [&](const Notebook &notebook) { return (notebook.*field).toStdString() == value; });
+        const QString wanted = QString::fromStdString(value);
+        return std::any_of(notebooks.begin(), notebooks.end(), [&](const Notebook &notebook) {
+            return (notebook.*field).compare(wanted, sensitivity) == 0;
+        });
     }
 
     Evernote &_service;

@@ -1,5 +1,7 @@
 #include "standins/evernote/OAuth.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -10,6 +12,23 @@ namespace {
 QString encoded(const QString &text)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+/// Seconds since 1970 have ten digits until the year 2286; milliseconds have thirteen.
+constexpr qint64 LatestTimestamp = 9'999'999'999;
+constexpr qint64 AccessLifetimeMs = 365LL * 24 * 60 * 60 * 1000;
+
+/// The name of the first parameter whose value is not percent-encoded as the service reads it: unreserved
+/// characters as they are, and every other byte as "%" with two upper-case hexadecimal digits.
+std::optional<QString> wronglyEncoded(const QByteArray &query)
+{
+    static const QRegularExpression encodedValue(u"^([A-Za-z0-9._~-]|%[0-9A-F]{2})*$"_s);
+    for (const QByteArray &pair : query.split('&')) {
+        const qsizetype equals = pair.indexOf('=');
+        if (!encodedValue.match(QString::fromLatin1(pair.mid(equals + 1))).hasMatch())
+            return QString::fromLatin1(pair.left(equals));
+    }
+    return std::nullopt;
 }
 
 Response refusal(const QString &field)
@@ -51,37 +70,42 @@ std::optional<Response> OAuth::handle(const Request &request)
         return std::nullopt;
     if (!fields.contains(u"oauth_consumer_key"_s))
         return htmlPage(u"Authentication Finished"_s, u"<p>You can return to the app.</p>"_s);
-    if (const auto field = wrongField(fields))
+    const std::optional<QString> unencoded = wronglyEncoded(request.query);
+    if (const auto field = unencoded ? unencoded : wrongField(fields))
         return refusal(*field);
     return fields.contains(u"oauth_token"_s) ? tokenCredentials(fields) : temporaryCredentials(fields);
 }
 
 std::optional<QString> OAuth::wrongField(const Fields &fields) const
 {
+    // PLAINTEXT signs with the encoded consumer secret and the encoded token secret, joined by "&"; this service
+    // gives every token an empty secret.
     const Fields expected{{u"oauth_consumer_key"_s, _consumerKey},
-                          {u"oauth_signature"_s, _consumerSecret},
+                          {u"oauth_signature"_s, encoded(_consumerSecret) + u'&'},
                           {u"oauth_signature_method"_s, u"PLAINTEXT"_s},
                           {u"oauth_version"_s, u"1.0"_s}};
     for (auto field = expected.begin(); field != expected.end(); ++field) {
         if (fields[field.key()] != field.value())
             return field.key();
     }
-    // Its age is not checked, because tests give the app a clock of their own.
-    if (fields[u"oauth_timestamp"_s].toLongLong() <= 0)
+    // Its age is not checked, because tests give the app a clock of their own; but it must count seconds.
+    static const QRegularExpression digits(u"^[0-9]+$"_s);
+    const QString timestamp = fields[u"oauth_timestamp"_s];
+    if (!digits.match(timestamp).hasMatch() || timestamp.toLongLong() <= 0 || timestamp.toLongLong() > LatestTimestamp)
         return u"oauth_timestamp"_s;
+    const std::pair nonce{fields[u"oauth_nonce"_s], timestamp};
+    if (nonce.first.isEmpty() || _usedNonces.contains(nonce))
+        return u"oauth_nonce"_s;
     return std::nullopt;
 }
 
 Response OAuth::temporaryCredentials(const Fields &fields)
 {
-    const std::pair nonce{fields[u"oauth_nonce"_s], fields[u"oauth_timestamp"_s]};
-    if (nonce.first.isEmpty() || _usedNonces.contains(nonce))
-        return refusal(u"oauth_nonce"_s);
     const QUrl callback(fields[u"oauth_callback"_s], QUrl::StrictMode);
     if (!callback.isValid() || callback.host().isEmpty())
         return refusal(u"oauth_callback"_s);
 
-    _usedNonces.insert(nonce);
+    useNonce(fields);
     const QString token = u"K=temporary:H="_s + randomCode();
     _grants.insert(token, {callback.toString(QUrl::FullyEncoded)});
     return plainText(Status::Ok,
@@ -119,9 +143,18 @@ Response OAuth::tokenCredentials(const Fields &fields)
         return refusal(u"oauth_token"_s);
     if (grant->verifier.isEmpty() || grant->verifier != fields[u"oauth_verifier"_s])
         return refusal(u"oauth_verifier"_s);
+    useNonce(fields);
     _grants.erase(grant);
-    return plainText(Status::Ok, u"oauth_token=%1&oauth_token_secret=&edam_noteStoreUrl=%2&edam_userId=1"_s.arg(
-                                     encoded(_issueToken()), encoded(_noteStoreUrl)));
+    const QString expires = QString::number(QDateTime::currentMSecsSinceEpoch() + AccessLifetimeMs);
+    const QString webApi = _noteStoreUrl.left(_noteStoreUrl.lastIndexOf(u'/') + 1);
+    return plainText(Status::Ok, u"oauth_token=%1&oauth_token_secret=&edam_shard=s1&edam_userId=1&edam_expires=%2"
+                                 "&edam_noteStoreUrl=%3&edam_webApiUrlPrefix=%4"_s.arg(
+                                     encoded(_issueToken()), expires, encoded(_noteStoreUrl), encoded(webApi)));
+}
+
+void OAuth::useNonce(const Fields &fields)
+{
+    _usedNonces.insert({fields[u"oauth_nonce"_s], fields[u"oauth_timestamp"_s]});
 }
 
 } // namespace standin

@@ -17,7 +17,9 @@ inline constexpr char16_t DefaultConsumerSecret[] = u"0123456789abcdef";
 inline constexpr QRect AuthorizeButton(20, 110, 280, 60);
 inline constexpr QRect DeclineButton(20, 190, 280, 60);
 
-/// OAuth 1.0 with PLAINTEXT signatures: both steps, the authorisation page between them, and the callback page.
+/// OAuth 1.0 with PLAINTEXT signatures as the service reads it: both steps, the authorisation page between them, and
+/// the callback page. A request whose values are not percent-encoded, whose signature is not the secret followed by
+/// "&", whose timestamp is not in seconds or that lacks a fresh nonce is refused with status 401.
 class OAuth {
 public:
     OAuth(QString noteStoreUrl, std::function<QString()> issueToken);
@@ -37,6 +39,8 @@ private:
     Response temporaryCredentials(const Fields &fields);
     Response authorise(const Fields &fields);
     Response tokenCredentials(const Fields &fields);
+    /// A nonce serves once with its timestamp.
+    void useNonce(const Fields &fields);
 
     QString _noteStoreUrl;
     std::function<QString()> _issueToken;

@@ -75,3 +75,14 @@ TEST(ServiceAddress, PlainHttpIsForLoopbackAlone)
     EXPECT_TRUE(ServiceAddress::isSafe(QUrl(u"https://example.org/notestore"_s)));
     EXPECT_FALSE(ServiceAddress::isSafe(QUrl(u"file://localhost/notestore"_s)));
 }
+
+TEST(ServiceAddress, APageReachesSecureAddressesAndItsOwnData)
+{
+    for (const QString &address :
+         {u"https://example.org/a.js"_s, u"wss://example.org/socket"_s, u"ws://127.0.0.1:8642/socket"_s,
+          u"data:image/png;base64,AAAA"_s, u"blob:https://example.org/0b1c"_s, u"about:blank"_s})
+        EXPECT_TRUE(ServiceAddress::isSafeForPage(QUrl(address))) << address;
+    for (const QString &address : {u"http://example.org/a.js"_s, u"ws://example.org/socket"_s, u"ftp://127.0.0.1/a"_s,
+                                   u"file:///etc/passwd"_s, u"about:config"_s})
+        EXPECT_FALSE(ServiceAddress::isSafeForPage(QUrl(address))) << address;
+}

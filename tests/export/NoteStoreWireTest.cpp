@@ -45,3 +45,24 @@ TEST(NoteStoreWire, ClaimsOfSizeAndDepthCostNoMemory)
     EXPECT_TRUE(decodeList(QByteArray::fromHex("80010002 7fffffff")));
     EXPECT_LT(peakKibibytes() - before, 20 * 1024);
 }
+
+TEST(NoteStoreWire, RefusesATypeCodeThatNamesNoTypeBeforeReadingIt)
+{
+    const QByteArray header = QByteArray::fromHex("0000000d") + "listNotebooks" + QByteArray(4, 0);
+    for (const QByteArray &answer : {
+             REPLY + QByteArray::fromHex("7f 0000 00"),                        // a field of no type
+             REPLY + QByteArray::fromHex("ff 0000 00"),                        // a negative one
+             REPLY + QByteArray::fromHex("11 0000 00"),                        // one that this protocol lacks
+             REPLY + QByteArray::fromHex("0f 0000 7f 00000001 00"),            // notebooks of no type
+             REPLY + QByteArray::fromHex("0f 0000 0c 00000001 50 0001 00 00"), // in a notebook
+             REPLY + QByteArray::fromHex("0d 0063 7f 0b 00000001 00 00"),      // a map's keys, when skipped
+             REPLY + QByteArray::fromHex("0d 0063 0b 90 00000001 00 00"),      // its values
+             REPLY + QByteArray::fromHex("0e 0063 40 00000000 00"),            // a set's elements
+             QByteArray::fromHex("80010010") + header + QByteArray(1, 0),      // a message of no kind
+             QByteArray::fromHex("800100ff") + header + QByteArray(1, 0),
+         }) {
+        const auto error = decodeList(answer);
+        ASSERT_TRUE(error) << answer.toHex().constData();
+        EXPECT_EQ(error->text, u"The service's answer could not be read"_s);
+    }
+}

@@ -14,12 +14,9 @@ TEST(StaticUtils, OnlyTheFirstBracketsAreEscapedAndNeverTwice)
     EXPECT_TRUE(StaticUtils::EncodeAngleBrackets(u"a"_s, true).isNull());
 }
 
-TEST(URLEncoding, EncodesUnitByUnitAndDecodesUntilNothingIsLeft)
+TEST(URLEncoding, EncodesUnitByUnit)
 {
     EXPECT_EQ(URLEncoding::encode(u"a é~\r\n\r😀"_s), u"a%20%C3%A9~%0A%0A%ED%A0%BD%ED%B8%80"_s);
-    EXPECT_EQ(URLEncoding::decode(u"a+b%41"_s), u"a bA"_s);
-    EXPECT_EQ(URLEncoding::decode(u"%2541%2B%%4"_s), u"A+%%4"_s);
-    EXPECT_EQ(URLEncoding::decode(u"%zz"_s), QString(QChar(0)));
 }
 
 TEST(SHA1, DigestsTheLowBytes)

@@ -36,8 +36,10 @@ int main(int argc, char *argv[])
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("LC_ALL", "C.UTF-8");
     // The web view's sandbox does not start for root or in a container; its pages come from this machine alone.
+    // A name that leads there too, without being one of its own, tries the guard on the pages' requests.
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", R"(--host-resolver-rules="MAP * ~NOTFOUND, EXCLUDE 127.0.0.1")");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            R"(--host-resolver-rules="MAP elsewhere.example 127.0.0.1, MAP * ~NOTFOUND, EXCLUDE 127.0.0.1")");
     setTimeZone("America/New_York");
     const QTemporaryDir home;
     for (const char *folder : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})

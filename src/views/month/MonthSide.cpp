@@ -56,10 +56,12 @@ void MonthSide::paint(QPainter &painter) const
 std::optional<QString> MonthSide::captureImage(const QString &path) const
 {
     const double ratio = qGuiApp->devicePixelRatio();
-    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image((QSizeF(size()) * _shownScale * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(CalendarLook::GROUND);
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(_shownScale, _shownScale);
     paint(painter);
     painter.end();
 

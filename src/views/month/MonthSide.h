@@ -29,7 +29,10 @@ public:
 
     /// Covers every pixel of `size`.
     void paint(QPainter &painter) const;
-    /// Writes the panel as a PNG file at the screen's resolution; gives the reason when that fails.
+    /// How much smaller or larger than its own size the panel is shown; a small window shrinks it.
+    void setShownScale(qreal scale) { _shownScale = scale; }
+    /// Writes the panel as a PNG file, as large as it is shown and at the screen's resolution; gives the reason when
+    /// that fails.
     [[nodiscard]] std::optional<QString> captureImage(const QString &path) const;
 
 signals:
@@ -41,4 +44,5 @@ private:
     MonthViewComponentMobile _calendar;
     QFont _labelFont;
     QString _label;
+    qreal _shownScale = 1;
 };

@@ -5,6 +5,8 @@ void MonthSideItem::componentComplete()
     QQuickPaintedItem::componentComplete();
     setOpaquePainting(true);
     connect(_side, &MonthSide::changed, this, &MonthSideItem::follow);
+    connect(this, &QQuickItem::scaleChanged, this, [this] { _side->setShownScale(scale()); });
+    _side->setShownScale(scale());
     follow();
 }
 

@@ -13,7 +13,10 @@ WebEngineView {
     profile: WebEngineProfile {
         offTheRecord: true
     }
-    Component.onCompleted: url = screen.authorisationPage
+    Component.onCompleted: {
+        if (screen.guard(profile))
+            url = screen.authorisationPage;
+    }
 
     onNavigationRequested: request => {
         if (request.isMainFrame && !screen.locationChanging(request.url))

@@ -2,6 +2,7 @@
 
 #include "export/PublishEvernote.h"
 #include "export/ServiceAddress.h"
+#include "platform/WebRequestGuard.h"
 #include "services/URLEncoding.h"
 
 #include <QPointer>
@@ -55,6 +56,14 @@ void OAuthViewEvernote::takeTemporaryCredentials(const HttpResult &answer)
         setMode(MODE_RESOURCE_OWNER_AUTHORIZATION);
 }
 
+bool OAuthViewEvernote::guard(QObject *profile)
+{
+    if (WebRequestGuard::install(profile, ServiceAddress::isSafeForPage))
+        return true;
+    fail(u"The sign-in page cannot be kept to secure addresses"_s);
+    return false;
+}
+
 bool OAuthViewEvernote::locationChanging(const QUrl &address)
 {
     if (_nMode != MODE_RESOURCE_OWNER_AUTHORIZATION || !isActive())
@@ -99,7 +108,9 @@ void OAuthViewEvernote::requestToken(const QString &verifier)
         else if (screen)
             screen->pop();
     };
-    context().platform.http->send({"GET", _oauth.tokenCredentials(_token, verifier)}, &mobile(), answered);
+    Platform &platform = context().platform;
+    platform.http->send({"GET", _oauth.tokenCredentials(_token, verifier, platform.random.generateDouble())}, &mobile(),
+                        answered);
 }
 
 void OAuthViewEvernote::setMode(Mode mode)

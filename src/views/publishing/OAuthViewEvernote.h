@@ -26,6 +26,8 @@ public:
 
     [[nodiscard]] QUrl authorisationPage() const { return _oauth.authorisationPage(_token); }
 
+    /// Holds every request of the web view's pages to secure addresses; false when the page must not be loaded.
+    Q_INVOKABLE bool guard(QObject *profile);
     // Reports of the web view
     /// Whether the web view may go on to the address.
     Q_INVOKABLE bool locationChanging(const QUrl &address);

@@ -105,15 +105,17 @@ TEST_F(Publishing, SignsInAndThenWritesANoteForEveryRitual)
     EXPECT_EQ(window.text(u"idAlertCloseButton"_s), u"OK"_s);
     window.tap(u"idAlertCloseButton"_s);
 
-    const std::string opening = "^oauth_consumer_key=standn-0000&oauth_signature=0123456789abcdef&"
-                                "oauth_signature_method=PLAINTEXT&oauth_timestamp=1782921600200&";
+    // The signature is the secret and an empty token secret, joined by "&"; the time is in seconds.
+    const std::string opening = "^oauth_consumer_key=standn-0000&oauth_signature=0123456789abcdef%26&"
+                                "oauth_signature_method=PLAINTEXT&oauth_timestamp=1782921600&oauth_nonce=0[.][0-9]+&";
     const QList<Request> steps = requestsTo(u"oauth"_s);
     ASSERT_EQ(steps.size(), 2) << "The verifier goes nowhere but into the second step";
-    EXPECT_THAT(
-        steps[0].query.toStdString(),
-        ContainsRegex(opening + "oauth_nonce=0[.][0-9]+&oauth_callback=http://[0-9.:]+/oauth&oauth_version=1.0$"));
+    EXPECT_THAT(steps[0].query.toStdString(),
+                ContainsRegex(opening + "oauth_callback=http%3A%2F%2F127.0.0.1%3A[0-9]+%2Foauth&oauth_version=1.0$"));
     EXPECT_THAT(steps[1].query.toStdString(),
-                ContainsRegex(opening + "oauth_token=K%3D[^&]+&oauth_verifier=[0-9a-f]+&oauth_version=1.0$"));
+                ContainsRegex(opening + "oauth_token=K%3Dtemporary%3AH%3D[0-9a-f]+&oauth_verifier=[0-9a-f]+&"
+                                        "oauth_version=1.0$"));
+    EXPECT_NE(steps[0].fields[u"oauth_nonce"_s], steps[1].fields[u"oauth_nonce"_s]);
 
     const auto notebooks = service.account().notebooks();
     ASSERT_EQ(notebooks.size(), 2);
