@@ -107,15 +107,20 @@ void MainEventMap::uploadLog(const QString &key, Sequence sequence)
         if (!log)
             return;
         database.downloads.mergeBeforeUpload(entities, log->isAwesome());
+        // Should a repair not get through, the log waits, or the two logs of a Sunday would tell it differently.
+        const auto repairFailed = std::make_shared<bool>(false);
         for (const GoalLogVO &repair : tables.logs.sundayRepairs(key)) {
             gaeService.sendNext({.request =
                                      [this, repair] {
                                          tables.logs.beginRepair();
                                          return ServerRequest::upload(repair);
                                      },
-                                 .answered = [this, repair](auto &) { tables.logs.serverCopy().remember(repair); }});
+                                 .answered = [this, repair](auto &) { tables.logs.serverCopy().remember(repair); },
+                                 .failed = [repairFailed] { *repairFailed = true; }});
         }
-        gaeService.sendNext({.request = [this, key] { return ServerRequest::uploadOf(tables.logs.beginUpload(key)); }});
+        gaeService.sendNext({.request = [this, key, repairFailed]() -> std::optional<ServerRequest> {
+            return *repairFailed ? std::nullopt : ServerRequest::uploadOf(tables.logs.beginUpload(key));
+        }});
     };
     gaeService.send({.request = look, .answered = merged, .sequence = sequence});
 }

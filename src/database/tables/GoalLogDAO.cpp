@@ -229,7 +229,8 @@ void GoalLogDAO::serverUpdateFinished(const QString &key, const QString &oldKey)
         if (!row)
             return;
         // The row may have changed again while its upload was under way; then it still has to go out.
-        if (isUnsent(row->onserver) && row->value == sent.value && row->goalkey == sent.goalkey)
+        if (isUnsent(row->onserver) && row->value == sent.value && row->goalkey == sent.goalkey &&
+            agreesWithServer(*row))
             row->onserver = SyncState::InStep;
         if (key != sent.key) {
             if (const auto holder = find(key); holder && isUnsent(holder->onserver)) {
@@ -243,6 +244,19 @@ void GoalLogDAO::serverUpdateFinished(const QString &key, const QString &oldKey)
         }
         update(*row);
     });
+}
+
+/// A day that the server tells otherwise, because a neighbour's repair did not get through, still has to go.
+bool GoalLogDAO::agreesWithServer(const GoalLogVO &row) const
+{
+    const FirstDay firstDay = row.value.layout().value_or(_context.app.firstDay());
+    const ServerCopy::Logs server = _copy.between(row.week - 1, row.week + 1);
+    for (int column = 1; column <= DAYS_PER_WEEK; ++column) {
+        const int slot = slotOf(column, firstDay);
+        if (ServerCopy::pearlOn(server, row.goalkey, Day::of(row.week, slot)) != row.value.inSlot(slot))
+            return false;
+    }
+    return true;
 }
 
 void GoalLogDAO::attemptFixUp()

@@ -49,6 +49,7 @@ private:
     [[nodiscard]] GoalLogVO onWire(GoalLogVO log, const ServerCopy::Logs &server) const;
     /// A week keeps the layout that it has on the server. A new one shows each Sunday that its neighbour there hides.
     [[nodiscard]] FirstDay layoutOnServer(const GoalLogVO &log, const ServerCopy::Logs &server) const;
+    [[nodiscard]] bool agreesWithServer(const GoalLogVO &row) const;
 
     ServerCopy _copy{_context, _sql};
     std::optional<GoalLogVO> _sent;
