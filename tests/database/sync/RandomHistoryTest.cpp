@@ -216,5 +216,5 @@ TEST_P(RandomHistory, TwoDevicesAndAFreshOneShowTheSamePearlsAndNothingIsLost)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomHistory, seeds(),
+INSTANTIATE_TEST_SUITE_P(, RandomHistory, seeds(),
                          [](const auto &info) { return "Seed" + std::to_string(info.param); });
