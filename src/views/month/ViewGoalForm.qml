@@ -24,6 +24,7 @@ ScreenForm {
         objectName: "idGoalName"
         Layout.fillWidth: true
         text: form.screen.name
+        nameElides: true
         subtitle: form.uprightPhone ? "" : "Swipe the calendar sideways for another month, up or down for another ritual"
     }
     actionContent: [

@@ -41,6 +41,7 @@ ScreenForm {
             implicitHeight: 36
             horizontalPadding: 6
             font.pixelSize: 14
+            shrinksToFit: true
             kind: form.screen.todayColumn === form.screen.grid.singleDay ? PushButton.Primary : PushButton.Tinted
             text: form.screen.dayLabel
             Accessible.description: "Fills up the rest days"
@@ -52,10 +53,19 @@ ScreenForm {
         }
     ]
     actionContent: [
-        SyncButtonImageSkin {
-            objectName: "idSyncButton"
-            visible: form.screen.networkAllowed
-            onClicked: form.screen.sync()
+        // The button keeps its room while it is hidden, so that the title and the arrows stay where they are.
+        Item {
+            implicitWidth: sync.implicitWidth
+            implicitHeight: sync.implicitHeight
+
+            SyncButtonImageSkin {
+                id: sync
+
+                objectName: "idSyncButton"
+                anchors.fill: parent
+                visible: form.screen.networkAllowed
+                onClicked: form.screen.sync()
+            }
         },
         CommitmentsButtonImageSkin {
             objectName: "idCommitmentMode"
@@ -126,6 +136,7 @@ ScreenForm {
 
         width: Math.min(350, form.width - 10)
         height: Math.min(400, form.height - 30)
+        panelFills: true
         title: "Sync"
         owner: form
     }
