@@ -53,19 +53,18 @@ ScreenForm {
         }
     ]
     actionContent: [
-        // The button keeps its room while it is hidden, so that the title and the arrows stay where they are.
+        SyncButtonImageSkin {
+            id: sync
+
+            objectName: "idSyncButton"
+            visible: form.screen.networkAllowed
+            onClicked: form.screen.sync()
+        },
+        // The hidden button's room, so that the title and the arrows stay where they are.
         Item {
-            implicitWidth: sync.implicitWidth
-            implicitHeight: sync.implicitHeight
-
-            SyncButtonImageSkin {
-                id: sync
-
-                objectName: "idSyncButton"
-                anchors.fill: parent
-                visible: form.screen.networkAllowed
-                onClicked: form.screen.sync()
-            }
+            visible: !sync.visible
+            width: sync.implicitWidth
+            height: 1
         },
         CommitmentsButtonImageSkin {
             objectName: "idCommitmentMode"
