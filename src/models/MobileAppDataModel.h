@@ -72,6 +72,7 @@ public:
     bool bLoggedInBefore = false; ///< This device has been through a sync.
     bool b2WaySync = false;
     bool skipjack = false; ///< The user does not want to be asked to sign up.
+    QString signInAddress; ///< Typed into the last sign-in or sign-up form that was sent, for the form of a refusal.
     bool bNotifications = false;
     bool bHackEvernoteAuth = false; ///< Evernote has just been authorised, so publishing is to open again.
     int nLatestEmailNotificationStatus = -1;

@@ -3,6 +3,7 @@
 #include "records/CategoryVO.h"
 #include "records/GoalVO.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <variant>
@@ -31,7 +32,8 @@ struct MonthData {
 
     int nrow = BY_NAME;
     QString name;
-    QString key; ///< Where known, it finds the ritual again after a change of name.
+    QString key;                       ///< Where known, it finds the ritual again after a change of name.
+    std::optional<QDate> publishMonth; ///< The month chosen for publishing, when a sign-in broke off the run.
 };
 
 struct SignInData {

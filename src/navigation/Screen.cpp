@@ -51,6 +51,12 @@ void Screen::push(const Destination &destination)
         _navigator.pushView(destination);
 }
 
+void Screen::remember(const decltype(Destination::data) &data)
+{
+    _destination.data = data;
+    _navigator.remember(this, _destination);
+}
+
 void Screen::popToFirstView(TabbedNavigator::Transition transition)
 {
     if (_active)

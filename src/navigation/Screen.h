@@ -62,6 +62,9 @@ protected:
     void push(const Destination &destination);
     void popToFirstView(TabbedNavigator::Transition transition);
 
+    /// Makes the screen come back with this navigation data when it has been covered.
+    void remember(const decltype(Destination::data) &data);
+
     /// The navigation data, or null when the screen was given none of this type.
     template <class Data>
     [[nodiscard]] const Data *data() const

@@ -70,6 +70,16 @@ bool TabbedNavigator::holds(const Screen *screen) const
     });
 }
 
+void TabbedNavigator::remember(const Screen *screen, const Destination &destination)
+{
+    for (Tab &tab : _tabs) {
+        for (Entry &entry : tab.stack) {
+            if (entry.screen.get() == screen)
+                entry.destination = destination;
+        }
+    }
+}
+
 void TabbedNavigator::replaceTabs(const QList<std::pair<QString, Destination>> &tabs, int selected)
 {
     change(Fade, [&] {

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] const std::shared_ptr<Screen> &activeView() const { return _active; }
     /// Whether a screen is the active one, or waits alive below it.
     [[nodiscard]] bool holds(const Screen *screen) const;
+    /// What a screen is to be made from when it comes back into view, after another one has covered it.
+    void remember(const Screen *screen, const Destination &destination);
 
 signals:
     void activeViewChanged(TabbedNavigator::Transition transition);

@@ -3,6 +3,7 @@
 #include "support/Device.h"
 
 #include <QQmlComponent>
+#include <QTest>
 
 TEST(TargetRings, ShrinkInFiveEqualSteps)
 {
@@ -64,4 +65,58 @@ TEST(Components, ThoseThatNoScreenUsesYetStillWork)
     device->app.bVerboseUI = true;
     device.window().tap(u"idClose"_s);
     EXPECT_FALSE(device->app.bVerboseUI);
+}
+
+TEST(Skins, FollowTheirStates)
+{
+    Device device({.window = true});
+    Window &window = device.window();
+    window.tap(u"idOK"_s);
+    QQmlComponent component(qmlEngine(window.quick()));
+    component.setData(R"(
+        import QtQuick
+        import Solvane
+        Column {
+            y: 100
+            CommitmentsButtonImageSkin { objectName: "toggle"; checked: true; hoverEnabled: true }
+            SettingsButtonImageSkin { objectName: "button"; hoverEnabled: true }
+            MyToggleSwitchSkin { objectName: "switch" }
+            PanelSkin { objectName: "titled"; width: 300; height: 150; title: "Title"; Item { objectName: "first" } }
+            PanelSkin { objectName: "untitled"; width: 300; height: 150; Item { objectName: "second" } }
+        })",
+                      {});
+    const std::unique_ptr<QObject> made(
+        component.createWithInitialProperties({{u"parent"_s, QVariant::fromValue(window.quick()->contentItem())}}));
+    ASSERT_TRUE(made) << component.errorString();
+    window.settle();
+    const auto shape = [&](const QString &name) { return window.property(name, "shape").toInt(); };
+    constexpr int NO_SHAPE = 0;
+    constexpr int RECTANGLE = 1;
+
+    EXPECT_EQ(shape(u"toggle"_s), RECTANGLE) << "A toggle that is on is lit at rest";
+    EXPECT_EQ(shape(u"button"_s), NO_SHAPE);
+    for (const QString &name : {u"toggle"_s, u"button"_s}) {
+        QTest::mouseMove(window.quick(), window.bounds(name).center().toPoint());
+        window.settle();
+        EXPECT_EQ(shape(name), name == u"button" ? RECTANGLE : NO_SHAPE) << name << " under the pointer";
+    }
+    QTest::mouseMove(window.quick(), {5, 5});
+    window.find(u"toggle"_s)->setEnabled(false);
+    window.settle();
+    EXPECT_EQ(shape(u"toggle"_s), NO_SHAPE);
+    EXPECT_EQ(window.property(u"toggle"_s, "opacity").toDouble(), 1.0) << "A disabled toggle that is on is not dimmed";
+    window.find(u"toggle"_s)->setProperty("checked", false);
+    EXPECT_EQ(window.property(u"toggle"_s, "opacity").toDouble(), 0.5);
+
+    const auto track = window.find(u"switch"_s)->property("indicator").value<QQuickItem *>();
+    ASSERT_TRUE(track);
+    EXPECT_NE(track->property("color").value<QColor>().hue(), QColor(u"#F6B91E"_s).hue()) << "Off is not gold";
+
+    // A line of title and two paddings down, also without a title; with one, below its bar.
+    const double line = window.find(u"titled/titleDisplay"_s)->height();
+    const auto below = [&](const QString &panel, const QString &content) {
+        return window.bounds(panel + u'/' + content).top() - window.bounds(panel).top();
+    };
+    EXPECT_EQ(below(u"untitled"_s, u"second"_s), line + 2 * 20);
+    EXPECT_GE(below(u"titled"_s, u"first"_s), 2 + 3 * line);
 }

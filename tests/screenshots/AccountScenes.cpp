@@ -21,6 +21,9 @@ TEST_P(Scene, Account)
     window.tap(u"idBack"_s);
     window.tap(u"idSignin"_s);
     shoot(device, u"signin"_s);
-    device.signIn();
+    window.type(u"idUsername"_s, Device::USER);
+    window.type(u"idPass1"_s, u"secret"_s);
+    window.tap(u"idSignin"_s);
+    device.settle();
     shoot(device, u"signin-failed"_s);
 }

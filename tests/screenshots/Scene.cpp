@@ -17,6 +17,7 @@ void Scene::shoot(const Device &device, const QString &name)
     QCoreApplication::sendEvent(device.window().quick(), &leave);
     const QImage picture = device.window().grab();
     ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(device.window().misfits(), QStringList()) << name;
 
     const QString folder = qEnvironmentVariable("SOLVANE_SCREENSHOTS");
     if (!folder.isEmpty()) {

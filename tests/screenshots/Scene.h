@@ -10,7 +10,7 @@ struct Layout {
 };
 
 /// Brings a screen into a state worth looking at. With SOLVANE_SCREENSHOTS naming a folder, its pictures are saved
-/// there; without, the scenes still show that every layout loads without a warning.
+/// there; without, the scenes still show that every layout loads without a warning, and that every text on show fits.
 class Scene : public testing::TestWithParam<Layout> {
 protected:
     /// For a device with a window, in this run's layout.

@@ -37,6 +37,9 @@ public:
     void rotate();
     void settle() const;
     [[nodiscard]] QImage grab() const;
+    /// Every text on show that its item cuts short: one that is elided or wider or taller than its item, or that
+    /// reaches past the window or past the area that clips it. A text whose item elides on purpose is left out.
+    [[nodiscard]] QStringList misfits() const;
 
     Pointer pointer = Pointer::Mouse;
 

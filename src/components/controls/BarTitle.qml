@@ -7,6 +7,8 @@ Item {
 
     property alias text: first.text
     property alias subtitle: second.text
+    // Only a name that the user gave may be cut short.
+    property bool nameElides: false
 
     // Not the column's, which has none until it has a width; and a layout gives no width to what has no height.
     implicitHeight: first.implicitHeight + (subtitle === "" ? 0 : second.implicitHeight)
@@ -22,6 +24,7 @@ Item {
             font.pixelSize: second.visible ? 18 : 20
             horizontalAlignment: Text.AlignLeft
             maximumLineCount: 1
+            elide: title.nameElides ? Text.ElideRight : Text.ElideNone
         }
         PlainText {
             id: second

@@ -3,6 +3,5 @@ import Solvane
 
 PlainText {
     wrapMode: Text.Wrap
-    elide: Text.ElideNone
     lineHeight: 1.1
 }

@@ -14,6 +14,8 @@ Button {
     }
 
     property int kind: PushButton.Plain
+    // A label that must be read whole, in whatever room the button gets, rather shrinks a little.
+    property bool shrinksToFit: false
 
     implicitHeight: Theme.controlHeight
     implicitWidth: Math.max(88, implicitContentWidth + leftPadding + rightPadding)
@@ -36,6 +38,8 @@ Button {
         text: button.text
         font: button.font
         color: [Theme.background, Theme.ink, Theme.light, Theme.light][button.kind]
+        fontSizeMode: button.shrinksToFit ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: 11
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

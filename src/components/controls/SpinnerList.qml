@@ -19,6 +19,8 @@ Control {
         font.pixelSize: 16
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // Category names are the user's.
+        elide: Text.ElideRight
     }
 
     // The user has turned the wheel to another entry, or tapped one.

@@ -9,6 +9,8 @@ PopUp {
     property alias title: panel.title
     property alias panelName: panel.objectName
     property real panelWidth: Math.min(width, 400, Viewport.width - 20)
+    // A pop-up whose size its screen sets shows a panel of that size, however short its text.
+    property bool panelFills: false
     default property alias content: panel.content
     property alias buttons: panel.buttons
 
@@ -21,8 +23,8 @@ PopUp {
 
             objectName: "idPanel"
             anchors.centerIn: parent
-            width: popup.panelWidth
-            height: Math.min(implicitHeight, popup.height, Viewport.height - 20)
+            width: popup.panelFills ? popup.width : popup.panelWidth
+            height: popup.panelFills ? popup.height : Math.min(implicitHeight, popup.height, Viewport.height - 20)
         }
     }
 }

@@ -41,5 +41,7 @@ MouseArea {
         horizontalAlignment: row.heading ? Text.AlignHCenter : Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         maximumLineCount: 1
+        // The user names rituals and categories as long as they like.
+        elide: Text.ElideRight
     }
 }

@@ -62,6 +62,8 @@ AbstractButton {
                 font.pixelSize: 16
                 horizontalAlignment: Text.AlignLeft
                 maximumLineCount: 1
+                // A ritual's or a category's name, as long as the user likes.
+                elide: Text.ElideRight
             }
             PlainText {
                 visible: text !== ""
@@ -72,6 +74,8 @@ AbstractButton {
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: row.messageLines > 1 ? Text.Wrap : Text.NoWrap
                 maximumLineCount: row.messageLines
+                // A ritual's description, or what the server said of the account.
+                elide: Text.ElideRight
             }
         }
         Image {

@@ -17,18 +17,19 @@ AbstractButton {
     // The shape at rest, and under the pointer.
     property int upShape: ImageButtonSkin.NoShape
     property int activeShape: ImageButtonSkin.RectangleShape
-    // A toggle is highlighted while it is on or pressed. It only asks: bind `checked`.
+    // A toggle is highlighted while it is pressed, and while it is on unless the pointer is over it; disabled, it shows
+    // its picture alone. It only asks: bind `checked`.
     property bool isToggle: false
     property bool dimsWhenDisabled: true
     property color shapeColor: Theme.light
     property bool solid: false
-    readonly property bool lit: isToggle ? down || checked : down || hovered
+    readonly property bool lit: isToggle ? down || (checked && !hovered) : down || hovered
     readonly property int shape: !enabled ? ImageButtonSkin.NoShape : lit || visualFocus ? activeShape : upShape
 
     implicitWidth: 42
     implicitHeight: Theme.controlHeight
     focusPolicy: Qt.TabFocus
-    opacity: enabled || !dimsWhenDisabled ? 1 : 0.5
+    opacity: enabled || !dimsWhenDisabled || (isToggle && checked) ? 1 : 0.5
     Accessible.role: isToggle ? Accessible.CheckBox : Accessible.Button
     onCheckableChanged: checkable = false
 

@@ -20,7 +20,8 @@ AbstractButton {
         width: 48
         height: 28
         radius: height / 2
-        color: toggle.checked ? Theme.danger : "#C98A2B"
+        // Off is grey: gold would read as on, and as a ticked day.
+        color: toggle.checked ? Theme.danger : "#AEB3CC"
         border.width: toggle.visualFocus ? 2 : 0
         border.color: Theme.blue
 

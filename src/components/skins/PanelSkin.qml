@@ -12,8 +12,10 @@ Item {
     property bool iosLook: Viewport.iosLook
     readonly property int padding: 20
     readonly property int borderWeight: 2
-    readonly property int titleHeight: 18
-    readonly property int contentTop: title === "" ? padding : 2 * padding + titleHeight
+    // The height of a line of the title, which the bar and the content's place follow.
+    readonly property int titleHeight: Math.ceil(titleMetrics.height)
+    // Also without a title, so that every panel's content starts at the same height.
+    readonly property int contentTop: 2 * padding + titleHeight
     readonly property int buttonsHeight: buttonRow.children.length > 0 ? buttonRow.implicitHeight + Theme.gap : 0
 
     implicitHeight: contentTop + scroller.contentHeight + buttonsHeight + padding
@@ -46,6 +48,11 @@ Item {
                 bottom: 24
             }
         },
+        FontMetrics {
+            id: titleMetrics
+
+            font: titleDisplay.font
+        },
         Heading {
             id: titleDisplay
 
@@ -56,7 +63,7 @@ Item {
             height: panel.titleHeight
             leftPadding: panel.padding - x
             color: Theme.light
-            font.pixelSize: 17
+            font.pixelSize: 16
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 12
             horizontalAlignment: panel.iosLook ? Text.AlignHCenter : Text.AlignLeft

@@ -4,10 +4,10 @@ import Solvane
 ImageButtonSkin {
     id: button
 
-    implicitWidth: 78
+    implicitWidth: 72
     picture: Theme.sizedImage("update", [40, 60])
     pictureSize: 18
-    rightPadding: 36
+    rightPadding: 32
     upShape: ImageButtonSkin.EllipseShape
     activeShape: ImageButtonSkin.EllipseShape
     Accessible.name: label.text
@@ -17,7 +17,7 @@ ImageButtonSkin {
 
         objectName: "idSyncLabel"
         anchors.verticalCenter: parent.verticalCenter
-        x: 34
+        x: 31
         text: "Sync"
         color: Theme.light
         font.pixelSize: 13

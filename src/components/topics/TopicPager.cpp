@@ -16,6 +16,8 @@ void TopicPager::changeSetting(bool forward)
         if (hasPage(topic()))
             break;
     }
+    // A page that covers this one leads back to the topic on show, not to the one first opened.
+    remember(TopicData{static_cast<int>(_settingIndex), _settingList});
     setupView();
     emit topicChanged();
 }

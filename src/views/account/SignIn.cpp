@@ -10,11 +10,14 @@ SignIn::SignIn(const ScreenSetup &setup) : Screen(setup)
 {
     if (const auto *given = data<SignInData>())
         _given = *given;
+    // A refused attempt comes back with what was typed, so that the user may correct it.
+    if (_given.msg)
+        _address = mobile().signInAddress.isEmpty() ? app().username.value_or(QString()) : mobile().signInAddress;
 }
 
 void SignIn::activate()
 {
-    showMessage(_given.msg.value_or(QString()));
+    showMessage(_given.msg.value_or(QString()), Tone::Failure);
     if (_given.msg)
         app().uiFeedbackVerbose(SyncNotice::Failed);
 }
@@ -25,6 +28,7 @@ void SignIn::submit(const QString &username, const QString &password, const QStr
         return;
 
     mobile().signInUpInProgress = true;
+    mobile().signInAddress = username;
     if (bSignup())
         mobile().skipjack = true;
     // First, because a week screen that comes back into view turns its busy indicator off.
@@ -41,13 +45,13 @@ void SignIn::submit(const QString &username, const QString &password, const QStr
 void SignIn::compare(const QString &password, const QString &repeated)
 {
     _passwordsDiffer = password != repeated;
-    showMessage(_passwordsDiffer ? _message : QString());
+    showMessage(_passwordsDiffer ? _message : QString(), _messageFails ? Tone::Failure : Tone::Neutral);
 }
 
 void SignIn::forgotPassword(const QString &username)
 {
     if (!username.contains(u'@')) {
-        showMessage(u"Please indicate the email (username) you used to create your account."_s);
+        showMessage(u"Please indicate the email (username) you used to create your account."_s, Tone::Failure);
         return;
     }
     showMessage(u"A password recovery email has been sent to "_s + username);
@@ -58,11 +62,20 @@ void SignIn::forgotPassword(const QString &username)
 
 void SignIn::relogin()
 {
+    // A refusal of the stored credentials is about their address.
+    mobile().signInAddress.clear();
     send(LoginEvent{.type = LoginEvent::SIGNINDB, .bForceTry = true, .bUserForcedTry = true});
 }
 
-void SignIn::showMessage(const QString &message)
+void SignIn::showRecoveryAnswer()
+{
+    const bool sent = mobile().serverMessage() == u"Password recovery email has been sent.";
+    showMessage(mobile().serverMessage(), sent ? Tone::Neutral : Tone::Failure);
+}
+
+void SignIn::showMessage(const QString &message, Tone tone)
 {
     _message = message;
+    _messageFails = tone == Tone::Failure;
     emit messagesChanged();
 }

@@ -9,15 +9,20 @@ class SignIn : public Screen {
     QML_UNCREATABLE("The navigator makes the screens")
     Q_PROPERTY(bool bSignup READ bSignup CONSTANT)
     Q_PROPERTY(bool offersRelogin READ offersRelogin CONSTANT)
+    /// What the form opens with in its address field: after a refusal, the address that was refused.
+    Q_PROPERTY(QString address MEMBER _address CONSTANT)
     /// About the attempt before, or about a forgotten password.
     Q_PROPERTY(QString message MEMBER _message NOTIFY messagesChanged)
+    /// Whether the message tells of something that went wrong.
+    Q_PROPERTY(bool messageFails MEMBER _messageFails NOTIFY messagesChanged)
     Q_PROPERTY(bool passwordsDiffer MEMBER _passwordsDiffer NOTIFY messagesChanged)
 
 public:
     explicit SignIn(const ScreenSetup &setup);
 
     [[nodiscard]] bool bSignup() const { return _given.type == SignInData::SIGNUP; }
-    [[nodiscard]] bool offersRelogin() const { return _given.msg && !bSignup(); }
+    /// After a refusal, and only with an account on the device, whose credentials were kept when it signed in.
+    [[nodiscard]] bool offersRelogin() const { return _given.msg && !bSignup() && app().username; }
 
     /// Signs in or up, unless a field is empty or, to sign up, the passwords differ.
     Q_INVOKABLE void submit(const QString &username, const QString &password, const QString &repeated);
@@ -34,10 +39,14 @@ protected:
     void activate() override;
 
 private:
-    void showMessage(const QString &message);
-    void showRecoveryAnswer() { showMessage(mobile().serverMessage()); }
+    enum class Tone { Neutral, Failure };
+
+    void showMessage(const QString &message, Tone tone = Tone::Neutral);
+    void showRecoveryAnswer();
 
     SignInData _given;
+    QString _address;
     QString _message;
+    bool _messageFails = false;
     bool _passwordsDiffer = false;
 };

@@ -38,6 +38,7 @@ ScreenForm {
 
                     name: "idUsername"
                     caption: "Email (username)"
+                    text: form.screen.address
                     onAccepted: form.submit()
                 }
 
@@ -73,6 +74,7 @@ ScreenForm {
                 visible: text !== ""
                 Layout.fillWidth: true
                 text: form.screen.message
+                color: form.screen.messageFails ? Theme.danger : Theme.ink
                 font.pixelSize: 14
                 font.bold: true
                 lineHeight: 1

@@ -46,7 +46,7 @@ TopicPagerForm {
             picture: "svoverview3"
             paragraphs: [
                 "Tap a ritual's name on the week screen to see its whole month. Tap the name of the top row to see your awesome days.",
-                "Swipe left or right for another month, and up or down for another ritual."
+                "Swipe left or right for another month. Swipe up or down for another ritual: anywhere on a tablet, and over the calendar on a phone turned on its side. On a phone held upright, turn it first, or go back and tap another name."
             ]
         },
         HelpBlock {

@@ -3,6 +3,7 @@
 #include "events/AwesomeEvent.h"
 #include "events/GoalLogEvent.h"
 #include "presenter/MobileGoalsPresenter.h"
+#include "records/Keys.h"
 #include "views/month/CommitmentLine.h"
 
 #include <QFile>
@@ -25,7 +26,7 @@ void ViewGoal::activate()
         _rituals.setupGoal(*wanted);
     requestMonth();
     if (std::exchange(mobile().bHackEvernoteAuth, false))
-        publish();
+        openPublishing(data<MonthData>() ? data<MonthData>()->publishMonth : std::nullopt);
     app().uiFeedback(false);
 }
 
@@ -54,13 +55,24 @@ void ViewGoal::editRitual()
         push({ScreenId::EditGoalDialog, _rituals.goalVO()});
 }
 
-void ViewGoal::publish()
+void ViewGoal::openPublishing(std::optional<QDate> month)
 {
     if (!_bRitualReady || _publishing.isRunning())
         return;
     _publishingShown = true;
     emit publishingShownChanged();
-    _publishing.publishStartsHere(_rituals.count());
+    _publishing.publishStartsHere(_rituals.count(), month);
+}
+
+void ViewGoal::evernoteAuth()
+{
+    // The screen is made anew when the sign-in is over: on the ritual that it shows now, and with the month that the
+    // user chose to publish.
+    const GoalVO &shown = _rituals.goalVO();
+    remember(MonthData{.name = _rituals.bAwesome() ? Keys::AWESOME_NAME : shown.name,
+                       .key = shown.key,
+                       .publishMonth = _publishing.chosenMonth()});
+    push({ScreenId::OAuthViewEvernote});
 }
 
 void ViewGoal::goHome()

@@ -40,7 +40,7 @@ public:
     /// Changes the ritual where the layout has no other use for a vertical swipe.
     Q_INVOKABLE void swipeVertically(bool up, bool overSidePanel);
     Q_INVOKABLE void editRitual();
-    Q_INVOKABLE void publish();
+    Q_INVOKABLE void publish() { openPublishing(std::nullopt); }
     Q_INVOKABLE void goHome();
 
     void setupMonth(QDate date) override;
@@ -49,7 +49,7 @@ public:
     [[nodiscard]] std::optional<MonthStats> getMonthStats() const override { return _monthStats; }
     void gotoNextRitual() override;
     void finishedPublishing() override;
-    void evernoteAuth() override { push({ScreenId::OAuthViewEvernote}); }
+    void evernoteAuth() override;
 
 signals:
     void ritualChanged();
@@ -60,6 +60,8 @@ protected:
     void deactivate() override { _publishing.abandon(); }
 
 private:
+    /// Opens the publish start dialog; with a month, it proposes that one.
+    void openPublishing(std::optional<QDate> month);
     void requestMonth();
     void ritualReady();
     void tourGoals(bool forward);

@@ -9,6 +9,8 @@ ScreenForm {
     required property ViewGoal screen
     readonly property bool upright: screen.currentState.startsWith("portrait")
     readonly property bool uprightPhone: screen.currentState === "portraitPhone"
+    // On a tablet a vertical swipe changes the ritual wherever it is made, so drags do not scroll there.
+    readonly property bool dragsScroll: !Viewport.tabletMode
     readonly property int margin: Viewport.tabletMode ? Theme.largeGap : 12
     // A window that has been made smaller than the calendar still shows all of it.
     readonly property real fitAcross: ((upright ? width : 0.65 * width) - 2 * margin) / screen.side.compWidth
@@ -24,6 +26,7 @@ ScreenForm {
         objectName: "idGoalName"
         Layout.fillWidth: true
         text: form.screen.name
+        nameElides: true
         subtitle: form.uprightPhone ? "" : "Swipe the calendar sideways for another month, up or down for another ritual"
     }
     actionContent: [
@@ -43,13 +46,15 @@ ScreenForm {
         }
     ]
 
-    // Where there is something to scroll, a vertical drag does that.
+    // Where there is something to scroll by dragging, a vertical drag does that.
     component Swipes: SwipeHandler {
         required property ViewGoal screen
-        required property Flickable area
+        required property ScrollArea area
         property bool overSidePanel: false
 
         parent: area
+        // The scroll bar is dragged, not swiped.
+        enabled: !area.barPressed
         vertical: !area.interactive
         onSwipedLeft: screen.changeMonth(true)
         onSwipedRight: screen.changeMonth(false)
@@ -63,6 +68,7 @@ ScreenForm {
         width: form.upright ? parent.width : form.screen.side.compWidth * form.fit + 2 * form.margin
         height: form.upright ? Math.min(contentHeight, 0.7 * parent.height) : parent.height
         contentHeight: form.screen.side.compHeight * form.fit + 2 * form.margin
+        dragScrolls: form.dragsScroll
 
         Swipes {
             screen: form.screen
@@ -100,6 +106,7 @@ ScreenForm {
         y: form.upright ? separator.y + 1 : 0
         width: parent.width - x
         height: (form.uprightPhone ? hint.y : parent.height) - y
+        dragScrolls: form.dragsScroll
         onRitualChanged: contentY = 0
 
         Swipes {

@@ -7,10 +7,10 @@ PublishEvernoteComponent::PublishEvernoteComponent(const Context &context, Publi
     connect(&_run, &PublishRun::runningChanged, this, &PublishEvernoteComponent::runningChanged);
 }
 
-void PublishEvernoteComponent::publishStartsHere(int numRituals)
+void PublishEvernoteComponent::publishStartsHere(int numRituals, std::optional<QDate> month)
 {
     _numRituals = numRituals;
-    _chooser.setMonthOf(_context.clock().now().date().addMonths(-1));
+    _chooser.setMonthOf(month.value_or(_context.clock().now().date().addMonths(-1)));
     _selDate = _chooser.date();
     open(StartDialog);
 }

@@ -25,8 +25,9 @@ public:
     [[nodiscard]] bool isOnline() const { return _context.mobile.bInternet(); }
     [[nodiscard]] bool isRunning() const { return _run.isRunning(); }
 
-    /// Opens the start dialog, which proposes the month before the present one.
-    void publishStartsHere(int numRituals);
+    /// Opens the start dialog, which proposes the given month or else the one before the present one.
+    void publishStartsHere(int numRituals, std::optional<QDate> month = std::nullopt);
+    [[nodiscard]] QDate chosenMonth() const { return _selDate; }
     void publishNoteNow() { _run.publishNoteNow(); }
     /// The screen has been left.
     void abandon();

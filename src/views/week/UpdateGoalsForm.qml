@@ -41,6 +41,7 @@ ScreenForm {
             implicitHeight: 36
             horizontalPadding: 6
             font.pixelSize: 14
+            shrinksToFit: true
             kind: form.screen.todayColumn === form.screen.grid.singleDay ? PushButton.Primary : PushButton.Tinted
             text: form.screen.dayLabel
             Accessible.description: "Fills up the rest days"
@@ -53,9 +54,17 @@ ScreenForm {
     ]
     actionContent: [
         SyncButtonImageSkin {
+            id: sync
+
             objectName: "idSyncButton"
             visible: form.screen.networkAllowed
             onClicked: form.screen.sync()
+        },
+        // The hidden button's room, so that the title and the arrows stay where they are.
+        Item {
+            visible: !sync.visible
+            width: sync.implicitWidth
+            height: 1
         },
         CommitmentsButtonImageSkin {
             objectName: "idCommitmentMode"
@@ -126,6 +135,7 @@ ScreenForm {
 
         width: Math.min(350, form.width - 10)
         height: Math.min(400, form.height - 30)
+        panelFills: true
         title: "Sync"
         owner: form
     }

@@ -95,8 +95,10 @@ TEST_F(AccountScreens, ARefusalComesBackAsAFormThatSaysWhy)
         submit(device, each.button, each.user, u"wrong"_s);
 
         EXPECT_EQ(window.text(u"idMsg"_s).section(u'\n', 0, 0), each.message);
+        EXPECT_EQ(window.property(u"idMsg"_s, "color").value<QColor>(), QColor(u"#D23F3A"_s)) << "In red, as a failure";
+        EXPECT_EQ(window.text(u"idUsername"_s), each.user) << "What was typed is there to be corrected";
         EXPECT_TRUE(window.shows(each.button));
-        EXPECT_EQ(window.shows(u"idRelogin"_s), each.button == u"idSignin");
+        EXPECT_FALSE(window.shows(u"idRelogin"_s)) << "No credentials are stored on this device";
         EXPECT_FALSE(device->mobile.signInUpInProgress);
         window.tap(u"idBack"_s);
         EXPECT_EQ(device.screen().id(), ScreenId::EditSettings);
@@ -109,6 +111,7 @@ TEST_F(AccountScreens, ReloginUsesTheStoredCredentials)
     submit(device, u"idSignup"_s, Device::USER, u"secret"_s);
     device.signIn(Device::USER, u"wrong"_s);
     ASSERT_FALSE(device->mobile.loggedIn);
+    EXPECT_EQ(device.window().text(u"idUsername"_s), Device::USER);
 
     device.window().tap(u"idRelogin"_s);
     device.settle();

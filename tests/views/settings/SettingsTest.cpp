@@ -58,6 +58,18 @@ TEST_F(Settings, ThePagerWrapsAndPassesOverTheSurveys)
     EXPECT_EQ(device.screen().id(), ScreenId::ViewQuillonSurveys);
 }
 
+TEST_F(Settings, BackFromTheSurveysShowsThePageThatWasOnShow)
+{
+    openSettings(device, u"feedback"_s);
+    window().tap(u"nextArrow"_s);
+    window().tap(u"nextArrow"_s);
+    window().tap(u"idGroupQL"_s);
+    window().tap(u"idBack"_s);
+    EXPECT_EQ(window().text(u"idTitle"_s), u"About"_s);
+    window().tap(u"nextArrow"_s);
+    EXPECT_EQ(window().text(u"idTitle"_s), u"Ritual Icon"_s) << "The pager goes on from there";
+}
+
 TEST_F(Settings, ThePearlStyleShowsOnTheWeekScreenAndIsKept)
 {
     device.addRitual(u"Run"_s);

@@ -1,0 +1,81 @@
+#include "support/Device.h"
+
+namespace {
+
+struct Held {
+    const char *state;
+    bool tablet;
+    bool portrait;
+};
+
+constexpr Held HOLDS[] = {
+    {"portraitPhone", false, true},
+    {"landscapePhone", false, false},
+    {"portraitTablet", true, true},
+    {"landscapeTablet", true, false},
+};
+
+const QDate NEW_YEAR(2026, 1, 1);
+
+DeviceOptions heldAs(const Held &held, QDate today = SUNDAY.addDays(3))
+{
+    DeviceFacts facts = held.tablet ? DeviceFacts::tablet() : DeviceFacts::phone();
+    if (held.portrait == held.tablet)
+        facts.size.transpose();
+    return {.facts = facts, .window = true, .now = QDateTime(today, QTime(12, 0))};
+}
+
+} // namespace
+
+// The labels that name the day and the week are the longest texts of the week screen, and every date has its own.
+TEST(WeekScreen, EveryDayAndWeekOfAYearFitsInEveryLayout)
+{
+    for (const Held &held : HOLDS) {
+        for (const FirstDay firstDay : {FirstDay::Sunday, FirstDay::Monday}) {
+            SCOPED_TRACE(std::string(held.state) + (firstDay == FirstDay::Monday ? ", from Monday" : ", from Sunday"));
+            Device device(heldAs(held, NEW_YEAR));
+            device.setFirstDay(firstDay);
+            device.addRitual(u"Run"_s);
+            device.clock->advance(1s);
+            Window &window = device.window();
+            window.settle();
+            ASSERT_EQ(device.screen().currentState(), QLatin1StringView(held.state));
+
+            const bool byDay = held.state == Screen::PORTRAIT_PHONE;
+            const QString label = byDay ? u"idDatePearlDay"_s : u"idDatePearlWeek"_s;
+            const int pages = byDay ? NEW_YEAR.daysInYear() : NEW_YEAR.daysInYear() / DAYS_PER_WEEK + 1;
+            for (int page = 0; page < pages; ++page) {
+                EXPECT_EQ(window.misfits(), QStringList()) << window.text(label);
+                window.tap(u"nextArrow"_s);
+            }
+            EXPECT_EQ(device->app.dateDealings().currentDate().year(), NEW_YEAR.year() + 1);
+        }
+    }
+}
+
+TEST(WeekScreen, TheBarKeepsItsPlacesAndTheMessageItsSize)
+{
+    for (const Held &held : HOLDS) {
+        SCOPED_TRACE(held.state);
+        Device device(heldAs(held));
+        device.addRitual(u"Run"_s);
+        device.clock->advance(1s);
+        Window &window = device.window();
+        const QString title = held.state == Screen::PORTRAIT_PHONE ? u"idDatePearlDay"_s : u"idDatePearlWeek"_s;
+        const auto places = [&] { return QList{window.bounds(title), window.bounds(u"backArrow"_s)}; };
+
+        window.settle();
+        const QList<QRectF> before = places();
+        device->mobile.setNetworkAllowed(false);
+        window.settle();
+        EXPECT_FALSE(window.shows(u"idSyncButton"_s));
+        EXPECT_EQ(places(), before);
+
+        device->mobile.setNetworkAllowed(true);
+        window.tap(u"idSyncButton"_s);
+        const QSizeF screen = window.quick()->size();
+        const QRectF panel = window.bounds(u"alert/idPanel"_s);
+        EXPECT_EQ(panel.size(), QSizeF(std::min(350.0, screen.width() - 10), std::min(400.0, screen.height() - 30)));
+        EXPECT_EQ(panel.center(), QPointF(screen.width() / 2, screen.height() / 2));
+    }
+}
