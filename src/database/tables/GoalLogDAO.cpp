@@ -156,28 +156,37 @@ GoalLogVO GoalLogDAO::onWire(GoalLogVO log, const ServerCopy::Logs &server) cons
     for (const GoalLogVO &row :
          where(u"goalkey = ? AND week BETWEEN ? AND ? AND "_s + LIVE, {log.goalkey, log.week - 1, log.week + 1}))
         shown.insert(row.week, row.value);
-    WeekValue whole = WeekValue::empty(layoutOnServer(log, server));
+    WeekValue days;
     for (int slot = 0; slot < WeekValue::SLOTS; ++slot) {
         const Day day = Day::of(log.week, slot);
-        whole = whole.withSlot(slot, shown.value(day.weekIn(here)).inSlot(day.slotIn(here)));
+        days = days.withSlot(slot, shown.value(day.weekIn(here)).inSlot(day.slotIn(here)));
     }
-    log.value = whole;
+    log.value = days.flaggedFor(layoutOnServer(log, days, server));
     return log;
 }
 
-FirstDay GoalLogDAO::layoutOnServer(const GoalLogVO &log, const ServerCopy::Logs &server) const
+FirstDay GoalLogDAO::layoutOnServer(const GoalLogVO &log, WeekValue days, const ServerCopy::Logs &server) const
 {
+    using enum FirstDay;
     const auto layoutOf = [&](int week) {
         const auto held = server.constFind({log.goalkey, week});
         return held == server.cend() ? std::nullopt : held->value.layout();
     };
+    const std::optional<FirstDay> before = layoutOf(log.week - 1);
+    const std::optional<FirstDay> after = layoutOf(log.week + 1);
+    // A Sunday with a pearl that no week on the server shows is lost to a reader that goes by the layouts. From Monday
+    // a week hides its first Sunday, which a week before it from Sunday hides too; and the other way. A neighbour that
+    // the server lacks is made to show it.
+    const auto unshown = [&](FirstDay layout) {
+        return int(days.inSlot(0) != Pearl::None && layout == Monday && before == Sunday) +
+               int(days.inSlot(WeekValue::SLOTS - 1) != Pearl::None && layout == Sunday && after == Monday);
+    };
+    if (const int fromSunday = unshown(Sunday), fromMonday = unshown(Monday); fromSunday != fromMonday)
+        return fromSunday < fromMonday ? Sunday : Monday;
     if (const auto own = layoutOf(log.week))
         return *own;
-    // From Monday a week hides its first Sunday, which a week before it from Sunday hides too; and the other way.
-    const bool sundayNeeded = layoutOf(log.week - 1) == FirstDay::Sunday;
-    const bool mondayNeeded = layoutOf(log.week + 1) == FirstDay::Monday;
-    if (sundayNeeded != mondayNeeded)
-        return sundayNeeded ? FirstDay::Sunday : FirstDay::Monday;
+    if ((before == Sunday) != (after == Monday))
+        return before == Sunday ? Sunday : Monday;
     return _context.app.firstDay();
 }
 

@@ -47,8 +47,9 @@ private:
     void updateAwesome(GoalLogVO log);
     /// The log's week with every day as this device shows it, both Sundays included, laid out as on the server.
     [[nodiscard]] GoalLogVO onWire(GoalLogVO log, const ServerCopy::Logs &server) const;
-    /// A week keeps the layout that it has on the server. A new one shows each Sunday that its neighbour there hides.
-    [[nodiscard]] FirstDay layoutOnServer(const GoalLogVO &log, const ServerCopy::Logs &server) const;
+    /// Where it can, a week shows each Sunday with a pearl that its neighbour on the server hides. Otherwise it keeps
+    /// the layout that it has there, and a new one avoids a Sunday that neither would show.
+    [[nodiscard]] FirstDay layoutOnServer(const GoalLogVO &log, WeekValue days, const ServerCopy::Logs &server) const;
     [[nodiscard]] bool agreesWithServer(const GoalLogVO &row) const;
 
     ServerCopy _copy{_context, _sql};
