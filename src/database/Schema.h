@@ -5,6 +5,9 @@
 #include <array>
 
 /// The database file and its tables. Files from every earlier version have these, so they never change.
+///
+/// The indexes are this device's own: they serve the app's queries, are made at any opening that finds them
+/// missing, and files without them work all the same.
 namespace Schema {
 inline constexpr QLatin1StringView FILE_NAME{"tovira_1.0.db"};
 
@@ -26,5 +29,19 @@ inline constexpr std::array TABLES{
                       "passhash TEXT, email TEXT, texting TEXT, emailnotifications INTEGER, "
                       "textnotifications INTEGER, verifiedemail TEXT, providername TEXT, timezone INTEGER, "
                       "joined TEXT)"),
+};
+inline constexpr std::array TABLE_NAMES{QLatin1StringView("goals"), QLatin1StringView("goallogs"),
+                                        QLatin1StringView("categories"), QLatin1StringView("comments"),
+                                        QLatin1StringView("user")};
+
+inline constexpr std::array INDEXES{
+    // The week and month pages, and a download's neighbourhood.
+    QLatin1StringView("CREATE INDEX IF NOT EXISTS goallogs_week ON goallogs (week)"),
+    // A ritual's logs, when it is renamed, deleted or given its server key.
+    QLatin1StringView("CREATE INDEX IF NOT EXISTS goallogs_goalkey ON goallogs (goalkey)"),
+    // The logs that wait for their upload: few, and looked for at every sync.
+    QLatin1StringView("CREATE INDEX IF NOT EXISTS goallogs_unsent ON goallogs (onserver) WHERE onserver IN (1, 2)"),
+    // Whether any live log is laid out for the other first day, which every start asks.
+    QLatin1StringView("CREATE INDEX IF NOT EXISTS goallogs_layout ON goallogs (value) WHERE onserver IS NOT 3"),
 };
 } // namespace Schema

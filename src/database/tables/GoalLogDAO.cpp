@@ -72,8 +72,12 @@ bool GoalLogDAO::fixupGoalLogsForStartWeekChange()
 
 void GoalLogDAO::convertForeignLayout()
 {
-    _sql.transaction([this] {
-        if (StartWeekConversion(_context, _sql, *this, StartWeekConversion::Cause::OtherDevice).run())
+    // Asked first, so that a start with nothing to convert need not wait for the file's check.
+    StartWeekConversion conversion(_context, _sql, *this, StartWeekConversion::Cause::OtherDevice);
+    if (!conversion.isNeeded())
+        return;
+    _sql.transaction([&] {
+        if (conversion.run())
             _sql.noteRecordsChanged();
     });
 }

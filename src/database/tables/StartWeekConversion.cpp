@@ -12,7 +12,7 @@ StartWeekConversion::StartWeekConversion(const Context &context, SqlConnection &
 
 bool StartWeekConversion::run()
 {
-    if (!anyForeign())
+    if (!isNeeded())
         return false;
     readRows();
     const qsizetype count = _rows.size();
@@ -26,7 +26,7 @@ bool StartWeekConversion::run()
     return true;
 }
 
-bool StartWeekConversion::anyForeign() const
+bool StartWeekConversion::isNeeded() const
 {
     const QString sql = u"SELECT 1 FROM goallogs WHERE value %1 ? AND %2 LIMIT 1"_s;
     return _from == FirstDay::Sunday ? _sql.exists(sql.arg("<"_L1, LIVE), {WeekValue::SUNDAY_LAYOUT_BELOW})
