@@ -49,6 +49,8 @@ public:
     bool transaction(const std::function<void()> &steps);
     /// Within a transaction: it changes records behind the managers' backs.
     void noteRecordsChanged() { _recordsChanged = true; }
+    /// Outside a transaction: records that are stored already changed behind the managers' backs.
+    void tellRecordsChanged() { emit recordsChanged(); }
 
 signals:
     void statementFailed(const QString &description);

@@ -2,6 +2,7 @@
 
 #include "database/sync/LogDownload.h"
 #include "database/tables/UnsentSundays.h"
+#include "events/GoalLogEvent.h"
 #include "server/ServerAnswer.h"
 
 #include <QFile>
@@ -79,12 +80,20 @@ void PopulateDatabase::store(const EntityList &entities, const std::function<voi
 {
     if (entities.isEmpty())
         return;
+    // The lists are reloaded once, at the end of the run, which knows of these changes by this.
     _context.mobile.syncChanges = true;
     _context.app.uiFeedbackVerbose(SyncNotice::Step);
-    _tables.sqlConnection.transaction([&] {
-        steps();
-        _tables.sqlConnection.noteRecordsChanged();
-    });
+    _tables.sqlConnection.transaction(steps);
+}
+
+void PopulateDatabase::storeLogs(const EntityList &entities, GoalLogVO (*read)(const Entity &))
+{
+    const GoalLogList logs = recordsOf(entities, read);
+    store(entities, [&] { LogDownload(_context, _tables).store(logs); });
+    // A tap works on the week as shown, so a shown week that may have changed is read again at once.
+    const auto shown = _context.app.dateDealings().getCurrentDateVO();
+    if (shown && std::ranges::any_of(logs, [&](const GoalLogVO &log) { return std::abs(log.week - shown->week) <= 1; }))
+        _context.send(GoalLogEvent{.type = GoalLogEvent::FLUSHCACHE});
 }
 
 /// The records that this device knows go first: a rename or a delete among them frees a name that a new one may bear.
@@ -132,12 +141,12 @@ void PopulateDatabase::populateGoalsFromXML(const EntityList &entities)
 
 void PopulateDatabase::populateGoalLogsFromXML(const EntityList &entities)
 {
-    store(entities, [&] { LogDownload(_context, _tables).store(recordsOf(entities, logOf)); });
+    storeLogs(entities, logOf);
 }
 
 void PopulateDatabase::populateAwesomeFromXML(const EntityList &entities)
 {
-    store(entities, [&] { LogDownload(_context, _tables).store(recordsOf(entities, awesomeLogOf)); });
+    storeLogs(entities, awesomeLogOf);
 }
 
 void PopulateDatabase::populateCommentsFromXML(const EntityList &entities)
