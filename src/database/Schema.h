@@ -13,6 +13,9 @@ inline constexpr QLatin1StringView FILE_NAME{"tovira_1.0.db"};
 
 /// Also waits for the journal's removal, which is what makes a commit survive a power cut.
 inline constexpr QLatin1StringView DURABILITY{"PRAGMA synchronous = EXTRA"};
+/// Room for the pages that one download answer changes across the indexes: a transaction that outgrows its cache
+/// has to sync its journal halfway. Only what is used is taken.
+inline constexpr QLatin1StringView CACHE{"PRAGMA cache_size = -16384"};
 
 inline constexpr std::array TABLES{
     QLatin1StringView("CREATE TABLE IF NOT EXISTS goals (dbkey TEXT UNIQUE, name TEXT, shortname TEXT, "

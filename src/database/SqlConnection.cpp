@@ -63,7 +63,7 @@ std::optional<QString> SqlConnection::open(const QString &path)
     // A file whose first page is damaged cannot even list its tables.
     const auto tables = select(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s, {},
                                [](const auto &row) { return row.value(0).toString(); });
-    if (!tables || !run(Schema::DURABILITY, {}))
+    if (!tables || !run(Schema::DURABILITY, {}) || !run(Schema::CACHE, {}))
         return _lastError;
 
     _verdict = std::async(std::launch::async, [this, path] {
@@ -106,7 +106,7 @@ std::optional<QString> SqlConnection::complete(const std::optional<QString> &ver
 bool SqlConnection::forEachRow(const QString &sql, Parameters parameters,
                                const std::function<void(const QSqlQuery &)> &take)
 {
-    QSqlQuery *query = run(sql, parameters);
+    QSqlQuery *query = run(sql, {parameters.begin(), parameters.size()});
     if (!query)
         return false;
     while (query->next())
@@ -127,12 +127,22 @@ bool SqlConnection::exists(const QString &sql, Parameters parameters)
 
 int SqlConnection::execute(const QString &sql, Parameters parameters)
 {
+    return change(sql, {parameters.begin(), parameters.size()});
+}
+
+int SqlConnection::executeValues(const QString &sql, const QVariantList &parameters)
+{
+    return change(sql, parameters);
+}
+
+int SqlConnection::change(const QString &sql, std::span<const QVariant> parameters)
+{
     if (_inTransaction) {
         const QSqlQuery *query = run(sql, parameters);
         return query ? query->numRowsAffected() : 0;
     }
     int changed = 0;
-    return transaction([&] { changed = execute(sql, parameters); }) ? changed : 0;
+    return transaction([&] { changed = change(sql, parameters); }) ? changed : 0;
 }
 
 bool SqlConnection::transaction(const std::function<void()> &steps)
@@ -160,7 +170,7 @@ bool SqlConnection::transaction(const std::function<void()> &steps)
     return stored;
 }
 
-QSqlQuery *SqlConnection::run(const QString &sql, Parameters parameters)
+QSqlQuery *SqlConnection::run(const QString &sql, std::span<const QVariant> parameters)
 {
     // SQLite may have ended the transaction by itself, and would then store each further statement on its own.
     if (_doomed)

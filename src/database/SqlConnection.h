@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 /// The one connection to the database file. A statement that fails yields nothing and is reported by a signal.
@@ -44,6 +45,8 @@ public:
 
     /// Gives the number of rows changed. Outside a transaction the change is durable when this returns.
     int execute(const QString &sql, Parameters parameters = {});
+    /// The same, with parameters that are counted at run time, as for many rows in one statement.
+    int executeValues(const QString &sql, const QVariantList &parameters);
 
     /// Stores all that `steps` writes, or, when any of its statements fails, none of it. Transactions nest.
     bool transaction(const std::function<void()> &steps);
@@ -67,7 +70,8 @@ private:
     enum class Check { Running, Passed, Failed };
 
     [[nodiscard]] std::optional<QString> complete(const std::optional<QString> &verdict);
-    QSqlQuery *run(const QString &sql, Parameters parameters);
+    int change(const QString &sql, std::span<const QVariant> parameters);
+    QSqlQuery *run(const QString &sql, std::span<const QVariant> parameters);
     void fail(const QString &sql, const QSqlQuery &query);
 
     QSqlDatabase _database;

@@ -22,6 +22,7 @@ void LogDownload::store(GoalLogList logs)
         if (attachToRitual(log))
             storeOne(log);
     }
+    writeWaiting();
     // Now, not after the run: a tap on a week in the other layout would drop its Sunday.
     if (!_foreign.isEmpty()) {
         settleSundays();
@@ -73,12 +74,14 @@ void LogDownload::storeOne(GoalLogVO &log)
         if (sundayUnsent)
             log.onserver = SyncState::Changed;
         for (const GoalLogVO *row : held) {
-            if (row->key != log.key)
+            if (row->key != log.key) {
+                writeWaiting();
                 _tables.logs.remove(row->key);
+            }
         }
         _held.remove(place);
     }
-    _tables.logs.write(log);
+    _unwritten.append(log);
     _held.insert(place, &log);
 
     if (log.value.layout() != _firstDay) {
@@ -87,6 +90,11 @@ void LogDownload::storeOne(GoalLogVO &log)
         // Both rows tell the same Sunday, and the server lists the later upload last.
         rival->log.value = rival->log.value.withSunday(log.value.sunday(_firstDay), otherThan(_firstDay));
     }
+}
+
+void LogDownload::writeWaiting()
+{
+    _tables.logs.writeAll(std::exchange(_unwritten, {}));
 }
 
 /// The week that has this log's Sunday when it is laid out for the other first day.

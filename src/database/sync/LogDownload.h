@@ -18,6 +18,8 @@ private:
     void readHeld(const GoalLogList &logs);
     bool attachToRitual(GoalLogVO &log) const;
     void storeOne(GoalLogVO &log);
+    /// Writes go out in batches, and before anything else that changes the table.
+    void writeWaiting();
     [[nodiscard]] Place acrossSunday(const GoalLogVO &log) const;
     void settleSundays();
 
@@ -29,6 +31,7 @@ private:
     GoalLogList _storedBefore;
     QMultiHash<Place, const GoalLogVO *> _held; ///< Into those, and into the answer's logs as they are stored.
     QSet<QString> _unsentKeys;
+    GoalLogList _unwritten;
 
     /// A row of this answer that is laid out for the other first day.
     struct Foreign {
