@@ -25,9 +25,10 @@ TEST(Program, SaysInOneLineWhyItCannotRun)
     QDir(folder.path()).mkdir(u"damaged"_s);
     for (const QLatin1StringView table : Schema::TABLES)
         runSql(damaged, table);
+    constexpr qint64 PAGE = 4096;
     QFile file(damaged);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(2 * 4096));
-    file.write(QByteArray(4096, 'x'));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(2 * PAGE));
+    file.write(QByteArray(PAGE, 'x'));
     file.close();
     const QMap<QString, QString> noDisplay{{u"QT_QPA_PLATFORM"_s, {}}, {u"DISPLAY"_s, {}}, {u"WAYLAND_DISPLAY"_s, {}}};
     const struct {
