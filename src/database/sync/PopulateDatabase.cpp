@@ -80,10 +80,14 @@ void PopulateDatabase::store(const EntityList &entities, const std::function<voi
 {
     if (entities.isEmpty())
         return;
-    // The lists are reloaded once, at the end of the run, which knows of these changes by this.
+    // A run reloads the lists once, at its end, which knows of these changes by this.
     _context.mobile.syncChanges = true;
     _context.app.uiFeedbackVerbose(SyncNotice::Step);
-    _tables.sqlConnection.transaction(steps);
+    _tables.sqlConnection.transaction([&] {
+        steps();
+        if (!_context.app.bSyncInProgress)
+            _tables.sqlConnection.noteRecordsChanged();
+    });
 }
 
 void PopulateDatabase::storeLogs(const EntityList &entities, GoalLogVO (*read)(const Entity &))
