@@ -25,23 +25,28 @@ QByteArray answerListing(const GoalLogList &logs)
     return xml.toUtf8() + "</entities>";
 }
 
-void measurePaging(const LongHistory &device, Bare &bare)
+/// Pages back by weeks, and then by months when asked to; gives the value of the week page.
+double measurePaging(const LongHistory &device, Bare &bare, const char *weekName, bool months = false)
 {
     QDate date = SUNDAY;
     const auto nextDate = [&date](int days) {
         date = date.addDays(-days);
         return DateDealings::recordOf(date, FirstDay::Sunday).value();
     };
-    Figure::compare("week_page", 1.5, MANY,
-                    timed([&] { device.send(GoalLogEvent{.type = GoalLogEvent::GETWEEK, .datevo = nextDate(7)}); }),
-                    timed([&] { bare.readWeek(nextDate(0).week); }));
+    const double week = Figure::measure(
+        weekName, MANY, timed([&] { device.send(GoalLogEvent{.type = GoalLogEvent::GETWEEK, .datevo = nextDate(7)}); }),
+        timed([&] { bare.readWeek(nextDate(0).week); }));
+    if (!months)
+        return week;
 
+    Figure::report(weekName, week, 3);
     const GoalVO goal = device.ritual(u"Ritual 7"_s);
-    Figure::compare("month_page", 1.5, MANY, timed([&] {
+    Figure::compare("month_page", 3, MANY, timed([&] {
                         device.send(
                             GoalLogEvent{.type = GoalLogEvent::GETMONTH, .datevo = nextDate(30), .goalvo = goal});
                     }),
                     timed([&] { bare.readMonth(nextDate(0)); }));
+    return week;
 }
 
 void measureTap(const LongHistory &device, Bare &bare)
@@ -61,8 +66,10 @@ void measureTap(const LongHistory &device, Bare &bare)
     Figure::compare("pearl_store", 1.5, MANY, timed(tap), timed(write));
 }
 
-void measureFirstDay(const LongHistory &device, Bare &bare)
+/// Gives the value of the switch and back.
+double measureFirstDay(const LongHistory &device, const char *name)
 {
+    Bare bare(device);
     const auto rewrite = [&] {
         // With one bit flipped, since SQLite would skip a write that changes nothing.
         QList<std::pair<int, int>> rows;
@@ -75,11 +82,7 @@ void measureFirstDay(const LongHistory &device, Bare &bare)
             });
         });
     };
-    Figure::compare("first_day_switch", 3, FEW, timed([&] { switchFirstDay(device); }), rewrite);
-
-    const LongHistory tenth({}, LongHistory::WEEKS / 10);
-    Figure::compare("first_day_growth", 12, FEW, timed([&] { switchFirstDay(device); }),
-                    timed([&] { switchFirstDay(tenth); }));
+    return Figure::measure(name, FEW, timed([&] { switchFirstDay(device); }), rewrite);
 }
 
 void measureDownload()
@@ -104,17 +107,24 @@ void measureDownload()
     };
     intoEmptyTable(download)();
     EXPECT_EQ(device.tables().logs.getGoalLogs().size(), logs.size());
-    Figure::compare("download_store", 3, FEW, intoEmptyTable(download), intoEmptyTable(write));
+    Figure::compare("download_store", 2, FEW, intoEmptyTable(download), intoEmptyTable(write));
 }
 
 } // namespace
 
-void measureDatabase()
+void measureDatabase(const LongHistory &tenfold)
 {
     const LongHistory device;
     Bare bare(device);
-    measurePaging(device, bare);
+    const double week = measurePaging(device, bare, "week_page", true);
+    Bare tenfoldBare(tenfold);
+    Figure::report("week_page_growth", measurePaging(tenfold, tenfoldBare, "week_page at ten times") / week,
+                   GROWTH_LIMIT);
     measureTap(device, bare);
-    measureFirstDay(device, bare);
+
+    const double firstDay = measureFirstDay(device, "first_day_switch");
+    Figure::report("first_day_switch", firstDay, 2);
+    const LongHistory tenth({}, LongHistory::WEEKS / 10);
+    Figure::report("first_day_growth", firstDay / measureFirstDay(tenth, "first_day_switch at a tenth"), GROWTH_LIMIT);
     measureDownload();
 }

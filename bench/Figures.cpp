@@ -1,4 +1,5 @@
 #include "Figures.h"
+#include "LongHistory.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -29,8 +30,10 @@ struct Medians : benchmark::BenchmarkReporter {
 
 } // namespace
 
-void Figure::compare(const char *name, double limit, int samples, const Sample &app, const Sample &floor)
+double Figure::measure(const char *name, int samples, const Sample &app, const Sample &floor)
 {
+    if (!wanted({name}))
+        return 1;
     const auto takeSamples = [&](benchmark::State &state) {
         while (state.KeepRunning()) {
             state.counters["app"] = app();
@@ -44,15 +47,32 @@ void Figure::compare(const char *name, double limit, int samples, const Sample &
 
     if (qEnvironmentVariableIsSet("SOLVANE_BENCH_DETAILS"))
         std::fprintf(stderr, "# %s: %.3f against %.3f\n", name, medians.app, medians.floor);
-    report(name, medians.app / medians.floor, limit);
+    return medians.app / medians.floor;
+}
+
+double Figure::compare(const char *name, double limit, int samples, const Sample &app, const Sample &floor)
+{
+    const double value = measure(name, samples, app, floor);
+    report(name, value, limit);
+    return value;
 }
 
 void Figure::report(const char *name, double value, double limit)
 {
+    if (!wanted({name}))
+        return;
     std::printf("%s %.2f %g\n", name, value, limit);
     std::fflush(stdout);
     if (!(value <= limit))
         ++figuresOverLimit;
+}
+
+bool Figure::wanted(std::initializer_list<const char *> names)
+{
+    // For a profile of one figure: the others are then neither sampled nor reported.
+    const QByteArray only = qgetenv("SOLVANE_BENCH_ONLY");
+    return only.isEmpty() ||
+           std::ranges::any_of(names, [&](const char *name) { return QByteArray(name).startsWith(only); });
 }
 
 double timeOf(const std::function<void()> &work)
@@ -78,8 +98,14 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);
 
-    measureDatabase();
-    measureStart();
-    measureScreens();
+    if (Figure::wanted({"week_page", "month_page", "pearl_store", "first_day", "download_store", "start"})) {
+        LongHistory tenfold({.now = QDateTime::currentDateTime()}, LongHistory::WEEKS * 10);
+        measureDatabase(tenfold);
+        measureStart(tenfold);
+    }
+    if (Figure::wanted({"page_frame", "idle_frames", "month_frame"}))
+        measureScreens();
+    if (Figure::wanted({"first_sync"}))
+        measureFirstSync();
     return figuresOverLimit == 0 && !testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? 0 : 1;
 }

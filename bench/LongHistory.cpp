@@ -13,6 +13,10 @@ Bare::Bare(const Device &device) : _database(QSqlDatabase::addDatabase(u"QSQLITE
     _database.setDatabaseName(device.path(Schema::FILE_NAME));
     _database.open();
     run(Schema::DURABILITY);
+    run(Schema::CACHE);
+    // The least work that any correct implementation must do reads through an index.
+    for (const QLatin1StringView index : Schema::INDEXES)
+        run(index);
 }
 
 Bare::~Bare()

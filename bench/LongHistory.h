@@ -4,7 +4,8 @@
 
 #include <QSqlDatabase>
 
-/// The same statements as the app's, through Qt SQL on the same file, with nothing of the app around them.
+/// The least statements that the app's work needs, through Qt SQL on the same file and its indexes, with nothing of
+/// the app around them.
 class Bare {
 public:
     explicit Bare(const Device &device);

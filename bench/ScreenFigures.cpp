@@ -41,7 +41,7 @@ void measurePage(const char *name, const LongHistory &device, const std::functio
         const QColor other = QColor::fromRgb(quick->color().rgb() ^ 1);
         return timeOf(bareQueries) + timeToFrame(quick, [&] { quick->setColor(other); });
     };
-    Figure::compare(name, 2, SAMPLES, page, floor);
+    Figure::compare(name, 3, SAMPLES, page, floor);
 }
 
 void measureIdle(const LongHistory &device)

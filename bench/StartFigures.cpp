@@ -42,20 +42,29 @@ Start start(const QString &program, const QStringList &arguments = {})
 
 } // namespace
 
-void measureStart()
+void measureStart(LongHistory &tenfold)
 {
+    // Both start from a file that has been opened before, as every start but the first does.
     LongHistory device({.now = QDateTime::currentDateTime()});
-    device.stop();
-    QSettings(device.path(u"config.ini"_s), QSettings::IniFormat).setValue("BASE_URL", device.options.baseUrl);
-    const auto app = [&device] {
-        return start(QStringLiteral(SOLVANE_PROGRAM), {u"--device"_s, u"tablet"_s, u"--data-dir"_s, device.path(),
-                                                       u"--config"_s, device.path(u"config.ini"_s)});
+    const auto app = [](LongHistory &history) {
+        history.stop();
+        QSettings(history.path(u"config.ini"_s), QSettings::IniFormat).setValue("BASE_URL", history.options.baseUrl);
+        return [&history] {
+            return start(QStringLiteral(SOLVANE_PROGRAM), {u"--device"_s, u"tablet"_s, u"--data-dir"_s, history.path(),
+                                                           u"--config"_s, history.path(u"config.ini"_s)});
+        };
     };
+    const auto once = app(device);
+    const auto tenTimes = app(tenfold);
     const auto floor = [] { return start(QStringLiteral(EMPTY_WINDOW)); };
 
-    Figure::compare(
-        "start_time", 3, SAMPLES, [&] { return app().milliseconds - FIXED_WAIT_MS; },
+    const double time = Figure::compare(
+        "start_time", 3, SAMPLES, [&] { return once().milliseconds - FIXED_WAIT_MS; },
         [&] { return floor().milliseconds; });
     Figure::compare(
-        "start_memory", 2, SAMPLES, [&] { return app().peakKilobytes; }, [&] { return floor().peakKilobytes; });
+        "start_memory", 2, SAMPLES, [&] { return once().peakKilobytes; }, [&] { return floor().peakKilobytes; });
+    const double tenfoldTime = Figure::measure(
+        "start_time at ten times", SAMPLES, [&] { return tenTimes().milliseconds - FIXED_WAIT_MS; },
+        [&] { return floor().milliseconds; });
+    Figure::report("start_growth", tenfoldTime / time, GROWTH_LIMIT);
 }

@@ -17,6 +17,33 @@ int fail(const QString &reason)
     return EXIT_FAILURE;
 }
 
+/// Says why, and shows it to a user who is looking.
+int cannotRun(const QString &reason)
+{
+    fail(reason);
+    if (Session::isWatched()) {
+        const MainWindow message(reason);
+        QGuiApplication::exec();
+    }
+    return EXIT_FAILURE;
+}
+
+/// Shows the app until it ends, or until its database turns out to be damaged.
+int run(SolvaneMobileVede &application)
+{
+    const DatabaseHelper &database = application.instances.database;
+    {
+        const MainWindow main(application);
+        if (!main.window())
+            return fail(u"The window could not be loaded."_s);
+        QObject::connect(&database, &DatabaseHelper::failed, qApp, [] { QCoreApplication::exit(EXIT_FAILURE); });
+        const int status = QGuiApplication::exec();
+        if (!database.failure())
+            return status;
+    }
+    return cannotRun(*database.failure());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -47,14 +74,7 @@ int main(int argc, char *argv[])
 
     SolvaneMobileVede application(
         Platform::desktop(line.deployment, line.device(), folders, std::make_shared<SystemClock>()));
-    if (const auto failure = application.start()) {
-        fail(*failure);
-        if (Session::isWatched()) {
-            const MainWindow message(*failure);
-            QGuiApplication::exec();
-        }
-        return EXIT_FAILURE;
-    }
-    const MainWindow main(application);
-    return main.window() ? QGuiApplication::exec() : fail(u"The window could not be loaded."_s);
+    if (const auto failure = application.start())
+        return cannotRun(*failure);
+    return run(application);
 }

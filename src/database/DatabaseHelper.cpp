@@ -18,10 +18,17 @@ void DatabaseHelper::initializeDatabase()
 {
     SqlConnection &connection = tables.sqlConnection;
     const QString path = _context.platform.folders.file(Schema::FILE_NAME);
+    const auto refuse = [this, path](const QString &reason) {
+        _failure = u"The database %1 cannot be opened: %2"_s.arg(path, reason);
+    };
     if (const auto reason = connection.open(path)) {
-        _failure = u"The database %1 cannot be opened: %2"_s.arg(path, *reason);
+        refuse(*reason);
         return;
     }
+    connect(&connection, &SqlConnection::unusable, this, [this, refuse](const QString &reason) {
+        refuse(reason);
+        emit failed();
+    });
     connect(&connection, &SqlConnection::statementFailed, this,
             [this](const QString &description) { _context.mobile.utils.errorLogs(description); });
     connect(&connection, &SqlConnection::changeLost, this, &DatabaseHelper::reportLostChange);

@@ -12,9 +12,9 @@ class DatabaseHelper : public QObject {
 public:
     explicit DatabaseHelper(const Context &context);
 
-    /// Opens the file, or leaves it untouched and sets `failure`.
+    /// Opens the file, or leaves it untouched and sets `failure`. Its check may give that later, with `failed`.
     void initializeDatabase();
-    /// Names the file that could not be opened, and the reason.
+    /// Names the file that could not be opened or turned out to be damaged, and the reason.
     [[nodiscard]] const std::optional<QString> &failure() const { return _failure; }
 
     /// After a reset of the server, marks the records with local keys for upload.
@@ -29,6 +29,8 @@ public:
 signals:
     /// What the managers hold is no longer what is stored.
     void listsStale();
+    /// The file that is open turned out to be unusable, and is no longer written to: the app cannot go on.
+    void failed();
 
 private:
     [[nodiscard]] bool holds(RecordKind kind, const QString &key);

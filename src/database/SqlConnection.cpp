@@ -19,10 +19,33 @@ QVariant bindable(const QVariant &value)
     return marked ? QVariant(QChar(QChar::ByteOrderMark) + text) : value;
 }
 
+/// Checks the file on a connection of its own, which cannot write. None when it is sound.
+std::optional<QString> verdictOn(const QString &path)
+{
+    const QString name = QUuid::createUuid().toString();
+    std::optional<QString> verdict;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        database.setDatabaseName(path);
+        database.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        QSqlQuery query(database);
+        if (!database.open())
+            verdict = database.lastError().text();
+        else if (!query.exec(u"PRAGMA quick_check(1)"_s) || !query.next())
+            verdict = query.lastError().databaseText();
+        else if (const QString said = query.value(0).toString(); said != u"ok")
+            verdict = u"it is damaged: "_s + said.simplified();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return verdict;
+}
+
 } // namespace
 
 SqlConnection::~SqlConnection()
 {
+    if (_verdict.valid())
+        _verdict.wait();
     const QString name = _database.connectionName();
     _prepared.clear();
     _database = {};
@@ -37,29 +60,55 @@ std::optional<QString> SqlConnection::open(const QString &path)
     if (!_database.open())
         return _database.lastError().text();
 
-    const auto verdict =
-        select(u"PRAGMA quick_check(1)"_s, {}, [](const auto &row) { return row.value(0).toString(); });
-    if (!verdict)
+    // A file whose first page is damaged cannot even list its tables.
+    const auto tables = select(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s, {},
+                               [](const auto &row) { return row.value(0).toString(); });
+    if (!tables || !run(Schema::DURABILITY, {}) || !run(Schema::CACHE, {}))
         return _lastError;
-    if (verdict->value(0) != u"ok")
-        return u"it is damaged: "_s + verdict->value(0).simplified();
 
+    _verdict = std::async(std::launch::async, [this, path] {
+        auto verdict = verdictOn(path);
+        QMetaObject::invokeMethod(
+            this, [this] { awaitCheck(); }, Qt::QueuedConnection);
+        return verdict;
+    });
+    if (std::ranges::all_of(Schema::TABLE_NAMES, [&](QLatin1StringView name) { return tables->contains(name); }))
+        return std::nullopt;
+    return complete(_verdict.get());
+}
+
+bool SqlConnection::awaitCheck()
+{
+    if (_check == Check::Running && _verdict.valid()) {
+        if (const auto reason = complete(_verdict.get()))
+            emit unusable(*reason);
+    }
+    return _check == Check::Passed;
+}
+
+std::optional<QString> SqlConnection::complete(const std::optional<QString> &verdict)
+{
+    _check = Check::Failed;
+    if (verdict)
+        return verdict;
+    // Not through transaction(): this changes no record, so nothing need be stored before it or hear of it.
+    const auto runs = [this](const auto &statements) {
+        return std::ranges::all_of(statements, [this](QLatin1StringView sql) { return run(sql, {}) != nullptr; });
+    };
     const bool copyIsNew = !exists(Schema::SERVER_COPY_EXISTS, {});
-    const bool ready = run(Schema::DURABILITY, {}) && transaction([this, copyIsNew] {
-                           for (const auto &table : Schema::TABLES)
-                               execute(table);
-                           for (const auto &statement : Schema::SERVER_COPY)
-                               execute(statement);
-                           if (copyIsNew)
-                               execute(Schema::SERVER_COPY_SEED);
-                       });
-    return ready ? std::nullopt : std::optional(_lastError);
+    if (!run(u"BEGIN"_s, {}) || !runs(Schema::TABLES) || !runs(Schema::INDEXES) || !runs(Schema::SERVER_COPY) ||
+        (copyIsNew && !run(Schema::SERVER_COPY_SEED, {})) || !run(u"COMMIT"_s, {})) {
+        _database.rollback();
+        return _lastError;
+    }
+    _check = Check::Passed;
+    return std::nullopt;
 }
 
 bool SqlConnection::forEachRow(const QString &sql, Parameters parameters,
                                const std::function<void(const QSqlQuery &)> &take)
 {
-    QSqlQuery *query = run(sql, parameters);
+    QSqlQuery *query = run(sql, {parameters.begin(), parameters.size()});
     if (!query)
         return false;
     while (query->next())
@@ -80,12 +129,22 @@ bool SqlConnection::exists(const QString &sql, Parameters parameters)
 
 int SqlConnection::execute(const QString &sql, Parameters parameters)
 {
+    return change(sql, {parameters.begin(), parameters.size()});
+}
+
+int SqlConnection::executeValues(const QString &sql, const QVariantList &parameters)
+{
+    return change(sql, parameters);
+}
+
+int SqlConnection::change(const QString &sql, std::span<const QVariant> parameters)
+{
     if (_inTransaction) {
         const QSqlQuery *query = run(sql, parameters);
         return query ? query->numRowsAffected() : 0;
     }
     int changed = 0;
-    return transaction([&] { changed = execute(sql, parameters); }) ? changed : 0;
+    return transaction([&] { changed = change(sql, parameters); }) ? changed : 0;
 }
 
 bool SqlConnection::transaction(const std::function<void()> &steps)
@@ -94,6 +153,8 @@ bool SqlConnection::transaction(const std::function<void()> &steps)
         steps();
         return !_doomed;
     }
+    if (!awaitCheck())
+        return false;
     emit aboutToChange();
     _inTransaction = true;
     run(u"BEGIN"_s, {});
@@ -111,7 +172,7 @@ bool SqlConnection::transaction(const std::function<void()> &steps)
     return stored;
 }
 
-QSqlQuery *SqlConnection::run(const QString &sql, Parameters parameters)
+QSqlQuery *SqlConnection::run(const QString &sql, std::span<const QVariant> parameters)
 {
     // SQLite may have ended the transaction by itself, and would then store each further statement on its own.
     if (_doomed)

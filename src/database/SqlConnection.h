@@ -6,10 +6,15 @@
 #include <QVariant>
 
 #include <functional>
+#include <future>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 /// The one connection to the database file. A statement that fails yields nothing and is reported by a signal.
+///
+/// The integrity check of an existing file runs beside the app, since its time grows with the file. Reads go on
+/// meanwhile; the first transaction waits for the verdict, and a damaged file is never written to.
 class SqlConnection : public QObject {
     Q_OBJECT
 
@@ -19,8 +24,11 @@ public:
     SqlConnection() = default;
     ~SqlConnection() override;
 
-    /// Opens or creates the file and ensures its tables. Gives the reason when it cannot; the file is then untouched.
+    /// Opens or creates the file and starts its check. Gives the reason when it cannot; the file is then untouched.
+    /// A file that lacks a table is checked and completed at once, since it could not be read before.
     [[nodiscard]] std::optional<QString> open(const QString &path);
+    /// Waits for the check, and then ensures the tables and the indexes. False when the file cannot be written to.
+    bool awaitCheck();
 
     /// Hands each row to `take`; false when the rows could not be read.
     bool forEachRow(const QString &sql, Parameters parameters, const std::function<void(const QSqlQuery &)> &take);
@@ -37,11 +45,15 @@ public:
 
     /// Gives the number of rows changed. Outside a transaction the change is durable when this returns.
     int execute(const QString &sql, Parameters parameters = {});
+    /// The same, with parameters that are counted at run time, as for many rows in one statement.
+    int executeValues(const QString &sql, const QVariantList &parameters);
 
     /// Stores all that `steps` writes, or, when any of its statements fails, none of it. Transactions nest.
     bool transaction(const std::function<void()> &steps);
     /// Within a transaction: it changes records behind the managers' backs.
     void noteRecordsChanged() { _recordsChanged = true; }
+    /// Outside a transaction: records that are stored already changed behind the managers' backs.
+    void tellRecordsChanged() { emit recordsChanged(); }
 
 signals:
     void statementFailed(const QString &description);
@@ -51,14 +63,22 @@ signals:
     void recordsChanged();
     /// A transaction could not be stored.
     void changeLost();
+    /// The file turned out to be damaged, or its tables could not be made; nothing will be written to it.
+    void unusable(const QString &reason);
 
 private:
-    QSqlQuery *run(const QString &sql, Parameters parameters);
+    enum class Check { Running, Passed, Failed };
+
+    [[nodiscard]] std::optional<QString> complete(const std::optional<QString> &verdict);
+    int change(const QString &sql, std::span<const QVariant> parameters);
+    QSqlQuery *run(const QString &sql, std::span<const QVariant> parameters);
     void fail(const QString &sql, const QSqlQuery &query);
 
     QSqlDatabase _database;
     std::unordered_map<QString, QSqlQuery> _prepared;
     QString _lastError;
+    Check _check = Check::Running;
+    std::future<std::optional<QString>> _verdict;
     bool _inTransaction = false;
     bool _doomed = false;
     bool _recordsChanged = false;

@@ -2,6 +2,7 @@
 #include "database/Schema.h"
 #include "standins/StandIn.h"
 #include "support/Device.h"
+#include "support/Sql.h"
 
 namespace {
 
@@ -19,6 +20,16 @@ TEST(Program, SaysInOneLineWhyItCannotRun)
     const QTemporaryDir folder;
     write(folder.filePath(u"prose"_s), "This is neither a folder, nor a configuration.");
     write(folder.filePath(Schema::FILE_NAME), "This is not a database, and stays as it is.");
+    // Damage past the first page is found by the check, once the window is up.
+    const QString damaged = folder.filePath(u"damaged/"_s + Schema::FILE_NAME);
+    QDir(folder.path()).mkdir(u"damaged"_s);
+    for (const QLatin1StringView table : Schema::TABLES)
+        runSql(damaged, table);
+    constexpr qint64 PAGE = 4096;
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(2 * PAGE));
+    file.write(QByteArray(PAGE, 'x'));
+    file.close();
     const QMap<QString, QString> noDisplay{{u"QT_QPA_PLATFORM"_s, {}}, {u"DISPLAY"_s, {}}, {u"WAYLAND_DISPLAY"_s, {}}};
     const struct {
         QStringList arguments;
@@ -31,6 +42,7 @@ TEST(Program, SaysInOneLineWhyItCannotRun)
         {{u"--config"_s, folder.filePath(u"prose"_s)}, "prose"},
         {{u"--data-dir"_s, folder.filePath(u"prose/data"_s)}, "prose/data"},
         {{u"--data-dir"_s, folder.path()}, "tovira_1.0.db cannot be opened: file is not a database"},
+        {{u"--data-dir"_s, folder.filePath(u"damaged"_s)}, "tovira_1.0.db cannot be opened: it is damaged"},
         {{u"--data-dir"_s, folder.path()}, "no display", noDisplay},
     };
     for (const auto &each : cases) {

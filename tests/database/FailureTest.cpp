@@ -76,8 +76,37 @@ TEST(DatabaseFailure, ADamagedFileIsNamedAndLeftAsItIs)
         file.close();
         const QByteArray damaged = contentsOf(path);
 
-        EXPECT_TRUE(device.launch().value_or(QString()).contains(path));
+        // Damage beyond the first page is found by the check, which runs beside the app, and which the first
+        // write waits for.
+        bool failed = false;
+        if (!device.launch()) {
+            QObject::connect(&device->instances.database, &DatabaseHelper::failed, [&failed] { failed = true; });
+            device.clock->advance(200ms);
+            device.addRitual(u"Run"_s);
+            EXPECT_TRUE(failed);
+        }
+        EXPECT_TRUE(device->instances.database.failure().value_or(QString()).contains(path));
         device.stop();
         EXPECT_EQ(contentsOf(path), damaged);
     }
+}
+
+TEST(DatabaseFailure, AFileWithoutTheIndexesGetsThemAndKeepsItsPearls)
+{
+    Device device;
+    device.addRitual(u"Run"_s);
+    device.mark(u"Run"_s, SUNDAY, u"GB"_s);
+    device.stop();
+    const QString indexes = u"SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'goallogs_%'"_s;
+    for (const QString &index : device.sql(indexes))
+        device.sql(u"DROP INDEX "_s + index);
+    const QStringList tables = device.sql(u"SELECT sql FROM sqlite_master WHERE type = 'table'"_s);
+
+    device.start();
+    EXPECT_EQ(device.pearls(u"Run"_s, SUNDAY, 2), u"GB"_s);
+    device.mark(u"Run"_s, SUNDAY.addDays(2), Pearl::Gold);
+    device.restart();
+    EXPECT_EQ(device.pearls(u"Run"_s, SUNDAY, 3), u"GBG"_s);
+    EXPECT_EQ(device.sql(indexes).size(), 4);
+    EXPECT_EQ(device.sql(u"SELECT sql FROM sqlite_master WHERE type = 'table'"_s), tables);
 }

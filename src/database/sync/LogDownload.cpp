@@ -94,10 +94,11 @@ void LogDownload::take(const GoalLogVO &log, Day day, Pearl before, Pearl now)
 
 void LogDownload::write()
 {
+    GoalLogList added;
     for (const Place &place : std::as_const(_changed)) {
         GoalLogVO &row = _local[place];
         if (_added.contains(place)) {
-            _tables.logs.write(row);
+            added.append(row);
             continue;
         }
         _tables.logs.update(row);
@@ -107,4 +108,5 @@ void LogDownload::write()
             !_tables.logs.find(serverKey))
             _tables.logs.rename(row.key, serverKey);
     }
+    _tables.logs.writeAll(added);
 }

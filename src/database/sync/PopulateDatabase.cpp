@@ -2,6 +2,7 @@
 
 #include "database/sync/LogDownload.h"
 #include "database/tables/UnsentSundays.h"
+#include "events/GoalLogEvent.h"
 #include "server/ServerAnswer.h"
 
 #include <QFile>
@@ -79,12 +80,29 @@ void PopulateDatabase::store(const EntityList &entities, const std::function<voi
 {
     if (entities.isEmpty())
         return;
+    // A run reloads the lists once, at its end, which knows of these changes by this.
     _context.mobile.syncChanges = true;
     _context.app.uiFeedbackVerbose(SyncNotice::Step);
     _tables.sqlConnection.transaction([&] {
         steps();
-        _tables.sqlConnection.noteRecordsChanged();
+        if (!_context.app.bSyncInProgress)
+            _tables.sqlConnection.noteRecordsChanged();
     });
+}
+
+void PopulateDatabase::storeLogs(const EntityList &entities, GoalLogVO (*read)(const Entity &))
+{
+    const GoalLogList logs = recordsOf(entities, read);
+    store(entities, [&] { LogDownload(_context, _tables).store(logs); });
+    refreshShownWeek(logs);
+}
+
+/// A tap works on the week as shown, so a shown week that may have changed is read again at once.
+void PopulateDatabase::refreshShownWeek(const GoalLogList &logs)
+{
+    const auto shown = _context.app.dateDealings().getCurrentDateVO();
+    if (shown && std::ranges::any_of(logs, [&](const GoalLogVO &log) { return std::abs(log.week - shown->week) <= 1; }))
+        _context.send(GoalLogEvent{.type = GoalLogEvent::FLUSHCACHE});
 }
 
 /// The records that this device knows go first: a rename or a delete among them frees a name that a new one may bear.
@@ -132,20 +150,28 @@ void PopulateDatabase::populateGoalsFromXML(const EntityList &entities)
 
 void PopulateDatabase::populateGoalLogsFromXML(const EntityList &entities)
 {
-    store(entities, [&] { LogDownload(_context, _tables).store(recordsOf(entities, logOf)); });
+    storeLogs(entities, logOf);
 }
 
 void PopulateDatabase::populateAwesomeFromXML(const EntityList &entities)
 {
-    store(entities, [&] { LogDownload(_context, _tables).store(recordsOf(entities, awesomeLogOf)); });
+    storeLogs(entities, awesomeLogOf);
 }
 
 void PopulateDatabase::mergeBeforeUpload(const EntityList &entities, bool awesome)
 {
+    const GoalLogList logs = recordsOf(entities, awesome ? awesomeLogOf : logOf);
+    bool changed = false;
     _tables.sqlConnection.transaction([&] {
-        if (LogDownload(_context, _tables).store(recordsOf(entities, awesome ? awesomeLogOf : logOf)))
+        changed = LogDownload(_context, _tables).store(logs);
+        if (changed && !_context.app.bSyncInProgress)
             _tables.sqlConnection.noteRecordsChanged();
     });
+    // Within a run the lists are read again once, at its end.
+    if (changed && _context.app.bSyncInProgress) {
+        _context.mobile.syncChanges = true;
+        refreshShownWeek(logs);
+    }
 }
 
 void PopulateDatabase::populateCommentsFromXML(const EntityList &entities)

@@ -26,6 +26,8 @@ public:
 
 private:
     void store(const EntityList &entities, const std::function<void()> &steps);
+    void refreshShownWeek(const GoalLogList &logs);
+    void storeLogs(const EntityList &entities, GoalLogVO (*read)(const Entity &));
     template <class DAO, class Record, class Remove>
     void storeNamed(DAO &table, QList<Record> records, Remove remove);
 

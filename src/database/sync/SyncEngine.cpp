@@ -95,6 +95,9 @@ void SyncEngine::cleanupLocalChanges()
     const bool downloaded = std::exchange(_context.mobile.syncChanges, false);
     if (app.bSyncErrorEncountered) {
         app.uiFeedbackVerbose(SyncNotice::Failed);
+        // What the answers before the failure stored is shown all the same.
+        if (downloaded)
+            _tables.sqlConnection.tellRecordsChanged();
     } else {
         // Also for a strip that lost sight of the run while the user was on another screen.
         app.uiFeedbackVerbose(SyncNotice::Step);

@@ -46,7 +46,10 @@ void CategoryDAO::storeDefaults()
 void CategoryDAO::postCategory(CRUD operation, CategoryVO category)
 {
     if (operation == CRUD::CREATESERVER) {
-        storeDownloaded(category, {});
+        _sql.transaction([&] {
+            storeDownloaded(category, {});
+            _sql.noteRecordsChanged();
+        });
         return;
     }
     prepare(operation, category);

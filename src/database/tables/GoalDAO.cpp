@@ -37,7 +37,10 @@ std::optional<QString> GoalDAO::findCategoryKey(const QString &categoryName) con
 void GoalDAO::postGoal(CRUD operation, GoalVO goal, bool moreFollow)
 {
     if (operation == CRUD::CREATESERVER) {
-        storeDownloaded(goal, {});
+        _sql.transaction([&] {
+            storeDownloaded(goal, {});
+            _sql.noteRecordsChanged();
+        });
         return;
     }
     prepare(operation, goal);

@@ -14,6 +14,11 @@ void GoalLogDAO::postGoalLog(CRUD operation, GoalLogVO log)
         return;
     }
     const bool knowsItsRitual = !log.goalkey.isEmpty();
+    // The screen may still show a name that a download has just changed.
+    if (const auto names = _sql.select(u"SELECT name FROM goals WHERE dbkey = ?"_s, {log.goalkey},
+                                       [](const QSqlQuery &row) { return row.value(0).toString(); });
+        knowsItsRitual && names && !names->isEmpty())
+        log.goalname = names->first();
     if (log.key.isEmpty())
         log.key = _context.app.freeLocalKey(Keys::localLog(log.week, log.goalname), RecordKind::GoalLog);
     if (!knowsItsRitual)
@@ -76,8 +81,12 @@ bool GoalLogDAO::fixupGoalLogsForStartWeekChange()
 
 void GoalLogDAO::convertForeignLayout()
 {
-    _sql.transaction([this] {
-        if (StartWeekConversion(_context, _sql, *this, StartWeekConversion::Cause::OtherDevice).run())
+    // Asked first, so that a start with nothing to convert need not wait for the file's check.
+    StartWeekConversion conversion(_context, _sql, *this, StartWeekConversion::Cause::OtherDevice);
+    if (!conversion.isNeeded())
+        return;
+    _sql.transaction([&] {
+        if (conversion.run())
             _sql.noteRecordsChanged();
     });
 }

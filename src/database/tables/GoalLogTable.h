@@ -22,6 +22,8 @@ public:
     [[nodiscard]] std::optional<GoalLogVO> find(const QString &key) const;
 
     void write(const GoalLogVO &log);
+    /// As many writes, in their order, with few statements.
+    void writeAll(const GoalLogList &logs);
     /// Stores the value and the state, and keeps the row's place in the storage order.
     void update(const GoalLogVO &log);
     void rename(const QString &oldKey, const QString &newKey);

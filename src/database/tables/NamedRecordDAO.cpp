@@ -112,8 +112,8 @@ void NamedRecordDAO<Record>::storeDownloaded(const Record &record, const QSet<QS
                 }
             }
         }
+        // A download run reloads the lists once, at its end; a changed key is heard of at once, by changeKey.
         write(record);
-        _sql.noteRecordsChanged();
     });
 }
 

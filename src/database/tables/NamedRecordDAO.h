@@ -23,6 +23,7 @@ public:
 
     /// Stores a live record from the server, unless a change of this device is waiting under its key.
     /// `listed` are all the keys of its download: rows under those are other records, whatever their names.
+    /// The managers hear of it only when a key changed.
     void storeDownloaded(const Record &record, const QSet<QString> &listed);
 
 protected:

@@ -12,7 +12,7 @@ StartWeekConversion::StartWeekConversion(const Context &context, SqlConnection &
 
 bool StartWeekConversion::run()
 {
-    if (!anyForeign())
+    if (!isNeeded())
         return false;
     readRows();
     _server = ServerCopy(_context, _sql).between(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -26,7 +26,7 @@ bool StartWeekConversion::run()
     return true;
 }
 
-bool StartWeekConversion::anyForeign() const
+bool StartWeekConversion::isNeeded() const
 {
     const QString sql = u"SELECT 1 FROM goallogs WHERE value %1 ? AND %2 LIMIT 1"_s;
     return _from == FirstDay::Sunday ? _sql.exists(sql.arg("<"_L1, LIVE), {WeekValue::SUNDAY_LAYOUT_BELOW})
@@ -121,10 +121,22 @@ GoalLogVO StartWeekConversion::logOf(const Row &row) const
 
 void StartWeekConversion::store()
 {
+    // Years of rows change, so each statement takes the new values of many from a list.
+    constexpr qsizetype ROWS = 64;
+    QVariantList values;
+    const auto writeValues = [&] {
+        const qsizetype rows = values.size() / 3;
+        if (rows > 0)
+            _sql.executeValues(u"UPDATE goallogs SET value = v.column2, onserver = v.column3 FROM (VALUES (?,?,?)%1) "
+                               "AS v WHERE goallogs.rowid = v.column1"_s.arg(u",(?,?,?)"_s.repeated(rows - 1)),
+                               std::exchange(values, {}));
+    };
     for (const Row &row : std::as_const(_rows)) {
         if (!row.changed)
             continue;
-        _sql.execute(u"UPDATE goallogs SET value = ?, onserver = ? WHERE rowid = ?"_s,
-                     {row.value.flaggedFor(_to).bits(), column(row.state), row.id});
+        values << row.id << row.value.flaggedFor(_to).bits() << column(row.state);
+        if (values.size() == ROWS * 3)
+            writeValues();
     }
+    writeValues();
 }

@@ -19,6 +19,8 @@ public:
 
     /// Call within a transaction. False when there was nothing to convert.
     bool run();
+    /// Whether any live log is in the other layout.
+    [[nodiscard]] bool isNeeded() const;
 
 private:
     /// Just enough of a log: years of them are held at once.
@@ -34,7 +36,6 @@ private:
         bool changed = false;
     };
 
-    [[nodiscard]] bool anyForeign() const;
     void readRows();
     void append(const Row &row);
     void handOverSunday(Row giver);
