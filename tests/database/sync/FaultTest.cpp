@@ -84,6 +84,12 @@ TEST_F(Sync, AnAnswerInAnyOtherFormFailsTheRunAndStoresNothing)
         "<entities>" + entity,
         "<entities>" + entity + "</entities><more/>",
         "<!DOCTYPE entities [<!ENTITY a 'b'>]><entities>" + entity + "</entities>",
+        // Declarations are refused wherever they stand, before a reference can expand them.
+        "<entities><entity><key>k</key><name><!DOCTYPE x [<!ENTITY a 'AAAA'>]>&a;</name></entity></entities>",
+        "<entities>" + entity + "<!DOCTYPE x [<!ENTITY a 'b'>]></entities>",
+        "<entities>" + entity + "</entities><!DOCTYPE x [<!ENTITY a 'b'>]>",
+        "<entities><entity><key>k</key><name><!DOCTYPE x [<!ENTITY a '" + QByteArray(4000, 'A') + "'>]>" +
+            QByteArray("&a;").repeated(2000) + "</name></entity></entities>",
         "<entities>" + entity + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) +
             "</entities>",
         "<html>" + entity + "</html>",
