@@ -14,15 +14,21 @@ TEST_F(Sync, ALostSessionSignsInAgainOnceUntilARunSucceeds)
     EXPECT_FALSE(a.sync());
     EXPECT_EQ(sent().count(u"POST signin"_s), 1);
 
-    // Two days on, the app signs in by itself.
+    // Two days on, the app signs in by itself; so it does when the sign-in seems to lie ahead of a corrected clock.
     server.setFaults({});
     server.clearRequests();
     const QDateTime signedIn = QDateTime::fromMSecsSinceEpoch(a->platform.settings->value(u"loginTime"_s).toLongLong());
-    for (const int extra : {0, 1}) {
-        a.clock->set(signedIn.addSecs(qint64(48) * 3600).addMSecs(extra));
+    const struct {
+        QDateTime now;
+        qsizetype signIns;
+    } activations[] = {{signedIn.addSecs(qint64(48) * 3600), 0},
+                       {signedIn.addSecs(qint64(48) * 3600).addMSecs(1), 1},
+                       {signedIn.addSecs(-60), 2}};
+    for (const auto &[now, signIns] : activations) {
+        a.clock->set(now);
         a->activate();
         a.settle();
-        EXPECT_EQ(sent().count(u"POST signin"_s), extra);
+        EXPECT_EQ(sent().count(u"POST signin"_s), signIns) << now.toString(Qt::ISODateWithMs);
     }
 
     for (int time = 0; time < 2; ++time) {
