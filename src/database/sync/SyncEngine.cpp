@@ -24,6 +24,7 @@ bool SyncEngine::beginRun()
         return false;
     _context.app.bSyncErrorEncountered = false;
     _context.mobile.syncChanges = false;
+    _downloading = false;
     return true;
 }
 
@@ -66,6 +67,7 @@ void SyncEngine::syncStepDone(int nextStep)
 
 void SyncEngine::queueDownloads(ServerStatus status)
 {
+    _downloading = true;
     const DateVO today = DateDealings::recordOf(_context.clock().now().date(), FirstDay::Sunday).value_or(DateVO());
     for (const DatabaseSyncEvent &download : downloadList(status, _tables.user.getLastSyncTime(), today.week))
         _queue.addEvent(download);
@@ -90,6 +92,8 @@ void SyncEngine::cleanupLocalChanges()
     const bool downloaded = std::exchange(_context.mobile.syncChanges, false);
     if (app.bSyncErrorEncountered) {
         app.uiFeedbackVerbose(SyncNotice::Failed);
+        // The requests that went on after a fault must not leave the icon as if nothing had happened.
+        app.setLastSyncMode(StatusIcon::RedSlash);
     } else {
         // Also for a strip that lost sight of the run while the user was on another screen.
         app.uiFeedbackVerbose(SyncNotice::Step);
@@ -108,7 +112,8 @@ void SyncEngine::cleanupLocalChanges()
 void SyncEngine::noteSuccess()
 {
     _context.app.bServerReset.setFlag(ServerAnswerSeen::NotSignedIn, false);
-    if (!std::exchange(_context.mobile.bLoggedInBefore, true))
+    // Only a run that brought the account's history down has used up the first sync.
+    if (_downloading && !std::exchange(_context.mobile.bLoggedInBefore, true))
         _context.settings().saveValue(Setting::LOGGED_IN_BEFORE, true);
     if (_downloads.releaseHeldBackUploads())
         _anotherRunFollows = true;
@@ -123,11 +128,16 @@ void SyncEngine::setTestConnectionResults(const EntityList &status)
 {
     MobileAppDataModel &mobile = _context.mobile;
     if (status.isEmpty()) {
-        mobile.setLatestConnectionResults(ConnectionResult::Failure);
+        _context.app.uiFeedbackVerbose(SyncNotice::Failed);
         return;
     }
     if (!status.first().text(u"emailnotify").isEmpty())
         mobile.nLatestEmailNotificationStatus = status.first().integer(u"emailnotify");
     mobile.setLatestConnectionResults(ServerAnswer::tellsSignedOut(status) ? ConnectionResult::NotSignedIn
                                                                            : ConnectionResult::SignedIn);
+}
+
+void SyncEngine::testConnectionFailed()
+{
+    _context.mobile.setLatestConnectionResults(ConnectionResult::Failure);
 }

@@ -50,12 +50,7 @@ TEST_F(Sync, AResetAnswerToAnyRequestRepairsOnce)
 
 TEST_F(Sync, AnotherAccountsHistoryComesDownWhole)
 {
-    const QString other = u"bob@example.org"_s;
-    b.addRitual(u"Swim"_s);
-    b.mark(u"Swim"_s, DAY, u"G"_s);
-    b.signUp(other);
-    b.send(NotificationEvent{.type = NotificationEvent::SETSYNCTYPE, .synctype = 0});
-    b.settle();
+    const QString other = otherAccountWithAHistory();
     a.signUp();
 
     a.signIn(other);

@@ -62,6 +62,7 @@ TEST_P(FaultyRun, TheNextRunEndsAsIfNothingHadFailed)
         } else {
             EXPECT_FALSE(run.b.sync());
             EXPECT_EQ(run.strip(), u"Sync Failed"_s);
+            EXPECT_EQ(run.b->app.lastSyncMode(), StatusIcon::RedSlash);
             EXPECT_EQ(run.b.tables().user.getLastSyncTime(), syncTime);
             EXPECT_EQ(run.b->mobile.bLoggedInBefore, !firstSync);
             EXPECT_TRUE(run.b.sync());
