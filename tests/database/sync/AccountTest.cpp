@@ -102,14 +102,16 @@ TEST_F(Sync, NoSecretReachesTheDataFolder)
     EXPECT_EQ(a->app.username, Device::USER);
 }
 
-TEST_F(Sync, ACommentTakesTheServersKeyAndCanBeDownloaded)
+TEST_F(Sync, EachCommentTakesTheServersKeyOfItsOwnAndCanBeDownloaded)
 {
     connect();
-    a.send(CommentEvent{CommentEvent::COMMENTEVENT, CRUD::CREATE, {.comment = u"Rain"_s, .week = 10, .dow = 2}});
+    for (const QString &text : {u"Rain"_s, u"Sun"_s})
+        a.send(CommentEvent{CommentEvent::COMMENTEVENT, CRUD::CREATE, {.comment = text, .week = 10, .dow = 2}});
     a.settle();
     b.send(DatabaseSyncEvent{.type = DatabaseSyncEvent::GETALLCOMMENTS});
     b.settle();
-    const QString all = u"SELECT * FROM comments"_s;
-    EXPECT_TRUE(a.sql(all).value(0).endsWith(u"|Rain|10|2|0"));
+    const QStringList stored = a.sql(u"SELECT comment, week, dow, onserver, dbkey LIKE 'VAR%' FROM comments"_s);
+    EXPECT_EQ(stored, (QStringList{u"Rain|10|2|0|1"_s, u"Sun|10|2|0|1"_s}));
+    const QString all = u"SELECT * FROM comments ORDER BY dbkey"_s;
     EXPECT_EQ(b.sql(all), a.sql(all));
 }

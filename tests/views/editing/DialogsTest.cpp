@@ -91,6 +91,12 @@ TEST_F(NameChecks, OfCategories)
                              {u" Work "_s, used(u"Category Work"_s), u"Work"_s},
                              {u"work"_s, {}},
                              {u" ab "_s, {}, u"ab"_s}});
+
+    window.tap(u"idRow:ab"_s);
+    window.type(u"idName"_s, u" Work"_s);
+    EXPECT_EQ(save(), used(u"Category Work"_s));
+    window.type(u"idName"_s, u"ab"_s);
+    EXPECT_EQ(save(), u"");
 }
 
 TEST_F(Dialogs, EveryFieldIsStoredAsTypedAndShownAgain)
