@@ -11,7 +11,8 @@ namespace {
 
 /// Timers stand still while the machine sleeps and do not see its clock being set, so look at the time often.
 constexpr std::chrono::milliseconds LONGEST_WAIT = 1min;
-constexpr std::chrono::milliseconds ONE_DAY = 24h;
+/// The day on which the clocks go back.
+constexpr std::chrono::milliseconds LONGEST_DAY = 25h;
 
 QDateTime firingOf(const DailyNotification &notification)
 {
@@ -107,7 +108,7 @@ void NotificationSchedule::arm()
     auto wait = LONGEST_WAIT;
     for (DailyNotification &notification : _entries) {
         // A clock that was set back must not leave the next firing days ahead.
-        if (_clock.now().msecsTo(firingOf(notification)) > ONE_DAY.count())
+        if (_clock.now().msecsTo(firingOf(notification)) > LONGEST_DAY.count())
             notification.firstDay = nextDay(notification, _clock.now());
         wait = std::clamp(std::chrono::milliseconds(_clock.now().msecsTo(firingOf(notification))), 0ms, wait);
     }
@@ -129,6 +130,6 @@ void NotificationSchedule::advance(DailyNotification &notification) const
 {
     const QDateTime now = _clock.now();
     const qint64 wait = now.msecsTo(firingOf(notification));
-    if (wait <= 0 || wait > ONE_DAY.count())
+    if (wait <= 0 || wait > LONGEST_DAY.count())
         notification.firstDay = nextDay(notification, now);
 }

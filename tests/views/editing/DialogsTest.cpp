@@ -139,10 +139,9 @@ TEST_F(Dialogs, CategoriesAreChosenByKeyAndAChoicePutsTheRitualLast)
     device.addRitual(u"First"_s);
     device.addRitual(u"Second"_s);
     const QString health = device.category(u"Health"_s).key;
+    // As another device's sync may bring it.
+    device.editCategory(u"Health"_s, [](CategoryVO &category) { category.name = u"General"_s; });
     openCategories();
-    window.tap(u"idRow:Health"_s);
-    window.type(u"idName"_s, u"General"_s);
-    EXPECT_EQ(save(), u"");
 
     window.tap(u"idTabRituals"_s);
     window.tap(u"idRow:First"_s);
