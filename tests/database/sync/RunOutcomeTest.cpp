@@ -79,3 +79,19 @@ TEST_F(Sync, AConnectionTestTellsAnAnswerWithoutEntitiesFromAFault)
         EXPECT_EQ(strip.text, each.strip) << each.answer.constData();
     }
 }
+
+TEST_F(Sync, TwoDevicesThatEachMarkOneRitualOfADayMakeItAwesomeOnBoth)
+{
+    connect();
+    a.addRitual(u"Swim"_s);
+    expectAgreement();
+    const QDate monday = DAY.addDays(1);
+    offline(a, [&] { a.mark(RUN, monday, u"G"_s); });
+    offline(b, [&] { b.mark(u"Swim"_s, monday, u"B"_s); });
+    expectAgreement();
+    for (const Device *device : {&a, &b}) {
+        EXPECT_EQ(device->pearls(RUN, monday, 1) + device->pearls(u"Swim"_s, monday, 1), u"GB"_s);
+        EXPECT_EQ(device->pearls(Keys::AWESOME_NAME, monday, 1), u"G"_s);
+        EXPECT_EQ(device->pearls(Keys::AWESOME_NAME, DAY, 1), u"."_s) << "Swim has no pearl on Sunday";
+    }
+}
