@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "export/ServiceAddress.h"
+
 #include <QCommandLineParser>
 
 using namespace Qt::StringLiterals;
@@ -30,5 +32,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             return {.mistake = u"The configuration file '%1' cannot be read."_s.arg(parser.value(config))};
         line.deployment = *deployment;
     }
+    // The sign-in sends the password's digest, and every request the session's cookie.
+    if (!ServiceAddress::isSafe(QUrl(line.deployment.BASE_URL)))
+        return {.mistake = u"BASE_URL '%1' must be https, or http to this device."_s.arg(line.deployment.BASE_URL)};
     return line;
 }

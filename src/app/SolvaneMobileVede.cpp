@@ -43,8 +43,9 @@ std::optional<QString> SolvaneMobileVede::start()
 void SolvaneMobileVede::activate()
 {
     const qint64 signedIn = platform.settings->value(Setting::LOGIN_TIME).toLongLong();
-    if (!mobile.loggedIn || signedIn <= 0 ||
-        platform.clock->now().toMSecsSinceEpoch() - signedIn <= SIGN_IN_LASTS.count())
+    // A sign-in that seems to lie ahead was stored by a clock that has since been put right.
+    const qint64 age = platform.clock->now().toMSecsSinceEpoch() - signedIn;
+    if (!mobile.loggedIn || signedIn <= 0 || (age >= 0 && age <= SIGN_IN_LASTS.count()))
         return;
     context.send(LoginEvent{.type = LoginEvent::SIGNINDB, .bForceTry = true});
     app.bServerReset = {};

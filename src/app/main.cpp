@@ -11,8 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int fail(const QString &reason)
+int fail(QString reason)
 {
+    // A path may hold line breaks; the reason still takes one line.
+    reason.replace(u'\n', u"\\n"_s).replace(u'\r', u"\\r"_s);
     std::fprintf(stderr, "solvane: %s\n", qUtf8Printable(reason));
     return EXIT_FAILURE;
 }

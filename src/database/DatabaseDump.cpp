@@ -9,9 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString quoted(const QString &text)
+/// A text that holds a separator, a quote or a line break is quoted, with its own quotes doubled.
+QString quoted(QString text)
 {
-    return text.contains(u',') ? u'"' + text + u'"' : text;
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    return u'"' + text.replace(u'"', u"\"\""_s) + u'"';
 }
 
 template <class Records, class Fields>
@@ -23,7 +26,9 @@ void writeFile(const QString &path, const Records &records, Fields fieldsOf)
     for (const auto &record : records) {
         QStringList texts;
         for (const QVariant &field : QVariantList(fieldsOf(record)))
-            texts.append(field.isNull() ? u"null"_s : field.toString());
+            texts.append(field.isNull()                         ? u"null"_s
+                         : field.typeId() == QMetaType::QString ? quoted(field.toString())
+                                                                : field.toString());
         file.write(texts.join(u',').toUtf8() + '\n');
     }
 }
@@ -39,7 +44,7 @@ void dumpTables(Tables &tables, const QString &folder, const QString &firstColum
         return QVariantList{firstColumn, comment.comment, comment.week, comment.dow};
     });
     writeFile(dir.filePath(u"category2.csv"_s), categories, [&](const CategoryVO &category) {
-        return QVariantList{firstColumn, category.myorder, category.name, quoted(category.description)};
+        return QVariantList{firstColumn, category.myorder, category.name, category.description};
     });
     writeFile(dir.filePath(u"goal2.csv"_s), tables.goals.getGoals(), [&](const GoalVO &goal) {
         const CategoryVO *category = findBy(categories, &CategoryVO::key, goal.categorykey);
@@ -49,8 +54,8 @@ void dumpTables(Tables &tables, const QString &folder, const QString &firstColum
                             category ? category->name : u"UNKNOWN"_s,
                             goal.numperweek,
                             goal.dowtarget.mask(),
-                            quoted(goal.description),
-                            quoted(goal.reason),
+                            goal.description,
+                            goal.reason,
                             goal.deactive ? u"True"_s : u"False"_s,
                             goal.shortname,
                             goal.warninactivity};

@@ -14,6 +14,8 @@ inline constexpr QLatin1StringView PEARL_TYPE{"pearltype"};
 inline constexpr QLatin1StringView LOGIN_TIME{"loginTime"};
 inline constexpr QLatin1StringView LOGGED_IN_BEFORE{"LoggedInBefore"};
 inline constexpr QLatin1StringView TWO_WAY_SYNC{"2WaySync"};
+/// On while the server has not confirmed a two-way sync choice made on this device.
+inline constexpr QLatin1StringView TWO_WAY_SYNC_DUBIOUS{"2WaySyncDubious"};
 inline constexpr QLatin1StringView ENABLE_NOTIFICATIONS{"EnableNotifications"};
 inline constexpr QLatin1StringView NOTIFY_TIME{"NotifyTime"};
 inline constexpr QLatin1StringView COMMITMENT_MODE{"CommitmentMode"};

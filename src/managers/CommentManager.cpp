@@ -33,8 +33,9 @@ void CommentManager::setupFetchedComments(const CommentList &records, int week, 
     if (week == DateVO::NO_WEEK)
         return;
     _comments = records;
-    _comments.removeIf([dow](const CommentVO &comment) {
-        return dow != CommentVO::WHOLE_WEEK && comment.dow != CommentVO::WHOLE_WEEK && comment.dow != dow;
+    _comments.removeIf([week, dow](const CommentVO &comment) {
+        return comment.week != week ||
+               (dow != CommentVO::WHOLE_WEEK && comment.dow != CommentVO::WHOLE_WEEK && comment.dow != dow);
     });
     emit commentListChange();
 }

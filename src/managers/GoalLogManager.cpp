@@ -10,7 +10,17 @@ void GoalLogManager::setGoalListGrouped(const GoalList &grouped, const GoalList 
     _goals = grouped;
     _index = RitualIndex(grouped, deactivated);
     makeEmptyRows();
+    // The awesome days of the current week follow the rituals, also while another week is shown.
+    _listChanged = true;
+    const auto shown = _context.app.dateDealings().getCurrentDateVO();
+    if (const auto today = thisWeek(); today && (!shown || shown->week != today->week))
+        setupWeekGoalLogs(*today);
     flushCache();
+}
+
+std::optional<DateVO> GoalLogManager::thisWeek() const
+{
+    return DateDealings::recordOf(_context.clock().now().date(), _context.app.firstDay());
 }
 
 void GoalLogManager::flushCache()
@@ -66,6 +76,13 @@ void GoalLogManager::setupFetchedWeekAwesome(const GoalLogList &logs, const Date
     _superManWeek = logs.isEmpty() ? WeekValue::empty(_layout) : logs.last().value;
     _currentWeekAwesomeKey = logs.isEmpty() ? QString() : logs.last().key;
     refreshAwesomeView();
+    // The rituals, or the logs that a sync has stored, may make other days awesome; past weeks keep theirs. A run
+    // reloads the lists again when it has ended, and only then can the change go to the server at once.
+    const auto today = thisWeek();
+    if (_listChanged && !_context.app.bSyncInProgress && today && today->week == date.week) {
+        _listChanged = false;
+        setupSuperManWeek(1, DAYS_PER_WEEK, std::nullopt);
+    }
     _context.app.uiFeedback(false);
 }
 
@@ -135,7 +152,7 @@ void GoalLogManager::postRow(int index)
         .type = GoalLogEvent::DBPOSTGOALLOG, .nType = creates ? CRUD::CREATE : CRUD::UPDATE, .goallogvo = log});
 }
 
-void GoalLogManager::setupSuperManWeek(int firstColumn, int lastColumn)
+void GoalLogManager::setupSuperManWeek(int firstColumn, int lastColumn, std::optional<Sound> gain)
 {
     // Without the leftovers of another layout, which are neither a change nor a gain.
     const WeekValue before = _superManWeek.with(firstColumn, _superManWeek.at(firstColumn, _layout), _layout);
@@ -155,6 +172,6 @@ void GoalLogManager::setupSuperManWeek(int firstColumn, int lastColumn)
                         .goalname = Keys::AWESOME_NAME,
                         .value = after};
     _context.send(GoalLogEvent{.type = GoalLogEvent::DBPOSTGOALLOG, .nType = CRUD::AWESOME, .goallogvo = log});
-    if (after.bits() > before.bits())
-        _context.app.play(Sound::Awesome);
+    if (after.bits() > before.bits() && gain)
+        _context.app.play(*gain);
 }

@@ -41,9 +41,10 @@ signals:
     void superManWeekChange();
 
 private:
+    [[nodiscard]] std::optional<DateVO> thisWeek() const;
     void makeEmptyRows();
     void postRow(int index);
-    void setupSuperManWeek(int firstColumn, int lastColumn);
+    void setupSuperManWeek(int firstColumn, int lastColumn, std::optional<Sound> gain = Sound::Awesome);
 
     int _currentWeek = DateVO::NO_WEEK;
     FirstDay _layout = FirstDay::Sunday; ///< The first day that the rows were fetched for.
@@ -51,4 +52,5 @@ private:
     GoalLogList _goalLogs;
     WeekValue _superManWeek;
     QString _currentWeekAwesomeKey;
+    bool _listChanged = false; ///< The awesome days of the current week are to be worked out again.
 };

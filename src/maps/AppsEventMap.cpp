@@ -104,7 +104,10 @@ void AppsEventMap::routeSync()
     });
     on(Event::TESTCONNECTION, [this, sync](auto &) {
         sync->startTestConnection();
-        ask({"GET", u"status"_s}, std::bind_front(&SyncEngine::setTestConnectionResults, sync), UNREPORTED);
+        Call call = UNREPORTED;
+        call.answered = std::bind_front(&SyncEngine::setTestConnectionResults, sync);
+        call.failed = std::bind_front(&SyncEngine::testConnectionFailed, sync);
+        request({"GET", u"status"_s}, std::move(call));
     });
 
     download(Event::GETALLCATEGORIES, u"categories.xml"_s, &PopulateDatabase::populateCategoriesFromXML);

@@ -1,5 +1,6 @@
 #include "maps/MainEventMap.h"
 
+#include "enum/Setting.h"
 #include "events/AwesomeEvent.h"
 #include "events/BatchEvent.h"
 #include "events/GoalEvent.h"
@@ -64,9 +65,22 @@ void MainEventMap::routeSettings()
        [=, this](auto &e) { sendSetting(setting(u"email/address"_s, "newemail", e.newemail), mailNotSent); });
     on(Event::SETTIMEZONE,
        [=, this](auto &e) { sendSetting(setting(u"settings/timezone"_s, "timezone", e.timezone)); });
-    on(Event::SETSYNCTYPE,
-       [=, this](auto &e) { sendSetting(setting(u"settings/synctype"_s, "synctype", e.synctype)); });
-    on(Event::SETCALENDARTYPE, [this](auto &e) { sendCalendarType(e.calendartype); });
+    on(Event::SETSYNCTYPE, [=, this](auto &e) {
+        sendChoice(
+            setting(u"settings/synctype"_s, "synctype", e.synctype),
+            [this, on = e.synctype == 1] {
+                if (on == context.mobile.b2WaySync)
+                    context.settings().saveValue(Setting::TWO_WAY_SYNC_DUBIOUS, false);
+            },
+            SyncServer::Report::InLog);
+    });
+    on(Event::SETCALENDARTYPE, [=, this](auto &e) {
+        sendChoice(setting(u"settings/calendartype"_s, "calendartype", e.calendartype),
+                   [this, monday = e.calendartype == 1] {
+                       if (monday == context.app.bStartWeekMonday())
+                           goals.successfulCall(NotificationEvent::SETCALENDARTYPE.name);
+                   });
+    });
     on(Event::PEARLTYPE, [=, this](auto &e) {
         request(setting(u"settings/pearltype"_s, "pearltype", e.pearltype),
                 {.lane = Lane::Account, .answered = std::bind_front(&GoalManager::pearlTypeReturned, &goals)});
@@ -130,15 +144,12 @@ void MainEventMap::sendSetting(const ServerRequest &setting, std::function<void(
     request(setting, {.lane = Lane::Account, .failed = std::move(failed), .report = SyncServer::Report::InLog});
 }
 
-void MainEventMap::sendCalendarType(int calendarType)
+void MainEventMap::sendChoice(const ServerRequest &choice, const std::function<void()> &confirmed,
+                              SyncServer::Report report)
 {
-    const auto confirmed = [this, calendarType](const EntityList &) {
-        // The user may have switched again meanwhile, and that choice is not confirmed yet.
-        if ((calendarType == 1) == context.app.bStartWeekMonday())
-            goals.successfulCall(NotificationEvent::SETCALENDARTYPE.name);
-    };
-    request(ServerRequest::setting(u"settings/calendartype"_s, "calendartype", calendarType),
-            {.lane = Lane::Account, .answered = confirmed});
+    // The user may have chosen again meanwhile, so `confirmed` checks that the choice still stands.
+    request(choice,
+            {.lane = Lane::Account, .answered = [confirmed](const EntityList &) { confirmed(); }, .report = report});
 }
 
 void MainEventMap::askEmailStatus(const ServerRequest &question, GoalManager::EmailAnswer mode)

@@ -18,7 +18,9 @@ private:
     void upload(DAO &table, const QString &key, Sequence sequence);
     void uploadLog(const QString &key, Sequence sequence);
     void sendSetting(const ServerRequest &setting, std::function<void()> failed = {});
-    void sendCalendarType(int calendarType);
+    /// A choice made on this device, which waits to be sent again until the server has taken it.
+    void sendChoice(const ServerRequest &choice, const std::function<void()> &confirmed,
+                    SyncServer::Report report = SyncServer::Report::OnStrip);
     void askEmailStatus(const ServerRequest &question, GoalManager::EmailAnswer mode);
     void sendComment(const CommentEvent &event, CRUD operation);
 };

@@ -11,12 +11,21 @@ namespace {
 
 /// Timers stand still while the machine sleeps and do not see its clock being set, so look at the time often.
 constexpr std::chrono::milliseconds LONGEST_WAIT = 1min;
+/// The day on which the clocks go back.
+constexpr std::chrono::milliseconds LONGEST_DAY = 25h;
 
 QDateTime firingOf(const DailyNotification &notification)
 {
     const QDateTime firing(notification.firstDay, notification.time);
     // The hour that daylight-saving time skips comes an hour later.
     return firing.isValid() ? firing : QDateTime(notification.firstDay, notification.time.addSecs(3600));
+}
+
+/// The day of the first firing after `now`.
+QDate nextDay(DailyNotification notification, const QDateTime &now)
+{
+    notification.firstDay = now.date();
+    return firingOf(notification) > now ? now.date() : now.date().addDays(1);
 }
 
 } // namespace
@@ -97,8 +106,12 @@ void NotificationSchedule::arm()
         return;
     }
     auto wait = LONGEST_WAIT;
-    for (const DailyNotification &notification : std::as_const(_entries))
+    for (DailyNotification &notification : _entries) {
+        // A clock that was set back must not leave the next firing days ahead.
+        if (_clock.now().msecsTo(firingOf(notification)) > LONGEST_DAY.count())
+            notification.firstDay = nextDay(notification, _clock.now());
         wait = std::clamp(std::chrono::milliseconds(_clock.now().msecsTo(firingOf(notification))), 0ms, wait);
+    }
     _timer.start(wait, [this] { fireDue(); });
 }
 
@@ -116,7 +129,7 @@ void NotificationSchedule::fireDue()
 void NotificationSchedule::advance(DailyNotification &notification) const
 {
     const QDateTime now = _clock.now();
-    notification.firstDay = std::max(notification.firstDay, now.date());
-    if (firingOf(notification) <= now)
-        notification.firstDay = notification.firstDay.addDays(1);
+    const qint64 wait = now.msecsTo(firingOf(notification));
+    if (wait <= 0 || wait > LONGEST_DAY.count())
+        notification.firstDay = nextDay(notification, now);
 }

@@ -20,7 +20,8 @@ QString Keys::localLog(int week, const QString &goalName)
     return local(QString::number(week) + u'_' + goalName);
 }
 
-QString Keys::localComment(int week, int dow)
+QString Keys::localComment(int week, int dow, int number)
 {
-    return local(QString::number(week) + QLatin1StringView("__") + QString::number(dow));
+    const QString first = local(QString::number(week) + QLatin1StringView("__") + QString::number(dow));
+    return number == 1 ? first : first + u'_' + QString::number(number);
 }

@@ -19,5 +19,6 @@ inline constexpr QLatin1StringView AWESOME_GOAL{"__LOCAL____AWESOME__"};
 [[nodiscard]] QString local(const QString &name);
 [[nodiscard]] QString nameInLocal(const QString &key);
 [[nodiscard]] QString localLog(int week, const QString &goalName);
-[[nodiscard]] QString localComment(int week, int dow);
+/// The `number`th comment made on that day without a server key.
+[[nodiscard]] QString localComment(int week, int dow, int number = 1);
 } // namespace Keys

@@ -32,6 +32,9 @@ bool readEntities(QXmlStreamReader &reader, EntityList &entities)
 
     for (int depth = ROOT; !reader.atEnd() && depth <= DEEPEST;) {
         const auto token = reader.readNext();
+        // Declared entities would let a small answer grow without bound while it is read.
+        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+            return false;
         if (token == QXmlStreamReader::Characters && depth == FIELD) {
             text += reader.text();
         } else if (token == QXmlStreamReader::StartElement && ++depth == ENTITY) {

@@ -13,6 +13,15 @@ QString recordPath(const QString &folder, const QString &key)
     return folder + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(key)) + u".xml"_s;
 }
 
+/// Sent even when empty, so that a server which keeps the fields it is not sent still clears the text.
+void markPresent(decltype(ServerRequest::fields) &fields)
+{
+    for (auto &[name, value] : fields) {
+        if (value.typeId() == QMetaType::QString && value.toString().isNull())
+            value = QString::fromLatin1("");
+    }
+}
+
 template <class Record>
 ServerRequest recordRequest(const QString &folder, const QString &kind, const Record &record,
                             const decltype(ServerRequest::fields) &fields)
@@ -25,6 +34,7 @@ ServerRequest recordRequest(const QString &folder, const QString &kind, const Re
                           .key = record.key};
     if (!deleted)
         request.fields = decltype(request.fields){{"key", record.key}} + fields;
+    markPresent(request.fields);
     return request;
 }
 
@@ -35,7 +45,8 @@ HttpRequest ServerRequest::toHttp(const QString &baseUrl) const
     // Not QUrlQuery, which leaves "+" and "%41" as they are.
     QByteArrayList pairs;
     for (const auto &[name, value] : fields) {
-        if (const QString text = value.toString(); !text.isEmpty())
+        // Only what is absent is left out.
+        if (const QString text = value.toString(); value.isValid() && !text.isNull())
             pairs.append(name + ('=' + QUrl::toPercentEncoding(text)));
     }
     const QByteArray form = pairs.join('&');
@@ -108,11 +119,13 @@ ServerRequest ServerRequest::comment(const CommentEvent &event)
     if (event.type == CommentEvent::POSTDELETECOMMENT)
         return {.method = "DELETE", .path = path, .expect = Expect::AnyButRefusal};
     const bool isNew = event.type == CommentEvent::POSTNEWCOMMENT;
-    return {
+    ServerRequest request{
         .method = isNew ? "POST" : "PUT",
         .path = isNew ? u"comments.xml"_s : path,
         .fields = {{"key", comment.key}, {"comment", comment.comment}, {"week", comment.week}, {"dow", comment.dow}},
         .expect = Expect::AnyButRefusal};
+    markPresent(request.fields);
+    return request;
 }
 
 ServerRequest ServerRequest::download(const QString &path, const DatabaseSyncEvent &event)

@@ -30,6 +30,7 @@ TEST(Program, SaysInOneLineWhyItCannotRun)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(2 * PAGE));
     file.write(QByteArray(PAGE, 'x'));
     file.close();
+    write(folder.filePath(u"plain.ini"_s), "BASE_URL=http://192.0.2.10/\n");
     const QMap<QString, QString> noDisplay{{u"QT_QPA_PLATFORM"_s, {}}, {u"DISPLAY"_s, {}}, {u"WAYLAND_DISPLAY"_s, {}}};
     const struct {
         QStringList arguments;
@@ -41,6 +42,9 @@ TEST(Program, SaysInOneLineWhyItCannotRun)
         {{u"--config"_s, folder.filePath(u"missing"_s)}, "missing"},
         {{u"--config"_s, folder.filePath(u"prose"_s)}, "prose"},
         {{u"--data-dir"_s, folder.filePath(u"prose/data"_s)}, "prose/data"},
+        {{u"--config"_s, folder.filePath(u"two\nlines"_s)}, "two\\nlines"},
+        {{u"--data-dir"_s, folder.filePath(u"prose/da\r\nta"_s)}, "prose/da\\r\\nta"},
+        {{u"--config"_s, folder.filePath(u"plain.ini"_s)}, "BASE_URL 'http://192.0.2.10/' must be https"},
         {{u"--data-dir"_s, folder.path()}, "tovira_1.0.db cannot be opened: file is not a database"},
         {{u"--data-dir"_s, folder.filePath(u"damaged"_s)}, "tovira_1.0.db cannot be opened: it is damaged"},
         {{u"--data-dir"_s, folder.path()}, "no display", noDisplay},

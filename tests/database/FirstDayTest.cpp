@@ -61,5 +61,6 @@ TEST(FirstDay, ValuesInTheOtherLayoutAreConvertedAtStartAndKeepTheirState)
     device.sql(u"DROP TABLE serverlogs"_s);
     device.restart();
     EXPECT_EQ(device.pearls(RUN, SUNDAY.addDays(-7), 8), u".B.....G"_s);
-    EXPECT_EQ(device.sql(u"SELECT DISTINCT onserver FROM goallogs"_s), QStringList{u"0"_s});
+    // The awesome day that the converted Sunday makes is new, and waits for the server.
+    EXPECT_EQ(device.sql(u"SELECT DISTINCT onserver FROM goallogs WHERE goalname = 'Run'"_s), QStringList{u"0"_s});
 }

@@ -1,4 +1,5 @@
 #include "platform/KeyringCredentialStore.h"
+#include "standins/StandIn.h"
 #include "support/Device.h"
 #include "support/PrivateBus.h"
 
@@ -124,4 +125,28 @@ TEST(Keyring, WithoutOneADigestLastsForTheRunAndReachesNoFile)
     waitForComplaint();
     EXPECT_THAT(digestColumn(device), ElementsAre(DIGEST));
     EXPECT_THAT(device.errorLog().toStdString(), Not(HasSubstr(DIGEST.toStdString())));
+}
+
+TEST(Keyring, WithoutOneAnOlderFilesDigestOutlivesEverySignIn)
+{
+    const QTemporaryDir folder;
+    standin::StandIn server(folder.path());
+    Device first({.baseUrl = server.baseUrl()});
+    first.signUp();
+    const QString digest = first.keyring->secrets.value(u"account"_s);
+    ASSERT_FALSE(digest.isEmpty());
+
+    DeviceOptions options = withRealKeyring();
+    options.baseUrl = server.baseUrl();
+    options.settings.remove(u"disablenetwork"_s);
+    Device device(options);
+    device.sql(
+        u"REPLACE INTO user (dbkey, username, passhash) VALUES ('record1', '%1', '%2')"_s.arg(Device::USER, digest));
+    for (int start = 0; start < 2; ++start) {
+        device.restart();
+        device.settle();
+        ASSERT_TRUE(waitUntil([&] { return device.errorLog().contains(u"kept for this run only"); }));
+        EXPECT_TRUE(device->mobile.loggedIn) << start;
+        EXPECT_THAT(digestColumn(device), ElementsAre(digest));
+    }
 }

@@ -128,10 +128,14 @@ TEST(OfflineLife, TheSampleRitualsCanBeStored)
     EXPECT_EQ(device.rows(), (QStringList{u"[General]"_s, u"Take a walk"_s, u"Read a chapter"_s}));
 }
 
-TEST(OfflineLife, TheDumpListsEveryTableButNoDigest)
+TEST(OfflineLife, TheDumpListsEveryTableAsValidCsvButNoDigest)
 {
     Device device;
     device.addRitual(RUN, 3, u"Fun"_s);
+    device.editRitual(RUN, [](GoalVO &goal) {
+        goal.description = u"He said \"go\", twice"_s;
+        goal.reason = u"a \"b\"\nc"_s;
+    });
     device.mark(RUN, SUNDAY, Pearl::Gold);
     device.sql(u"INSERT INTO user (dbkey, username, passhash) VALUES ('record1', 'ada', 'digest')"_s);
     device.send(DatabaseSyncEvent{.type = DatabaseSyncEvent::DUMPDATABASE, .path = device.path(), .col1 = u"x"_s});
@@ -139,7 +143,7 @@ TEST(OfflineLife, TheDumpListsEveryTableButNoDigest)
     const std::pair<QString, QByteArray> files[] = {
         {u"comment2.csv"_s, ""},
         {u"category2.csv"_s, "x,3,Relationships,\"Friends, Family, and Community\"\n"},
-        {u"goal2.csv"_s, "x,6001,Run,Fun,2,3,,,False,,0\n"},
+        {u"goal2.csv"_s, "x,6001,Run,Fun,2,3,\"He said \"\"go\"\", twice\",\"a \"\"b\"\"\nc\",False,,0\n"},
         {u"goallog2.csv"_s, "x,1,Run,861\n"},
         {u"awesome2.csv"_s, "x,1,861\n"},
         {u"myuser2.csv"_s, "null,ada,,null,"},

@@ -80,6 +80,32 @@ TEST(GoalLogManager, ADayIsAwesomeWhileEveryRitualHasAPearl)
     }
 }
 
+TEST(GoalLogManager, TheAwesomeDaysOfThisWeekFollowTheListAndPastWeeksKeepTheirs)
+{
+    Device device;
+    const QDate monday = SUNDAY.addDays(1);
+    device.addRitual(RUN);
+    device.mark(RUN, monday.addDays(-7), Pearl::Gold);
+    device.mark(RUN, monday, Pearl::Gold);
+    device.sounds->played.clear();
+
+    const auto active = [](bool on) { return [on](GoalVO &goal) { goal.deactive = on ? 0 : 1; }; };
+    const std::pair<std::function<void()>, QString> steps[] = {
+        {[&] { device.addRitual(READ); }, u"."_s},
+        {[&] { device.editRitual(READ, active(false)); }, u"G"_s},
+        {[&] { device.editRitual(READ, active(true)); }, u"."_s},
+        {[&] { device.deleteRitual(READ); }, u"G"_s},
+    };
+    for (const auto &[step, awesome] : steps) {
+        // While another week is shown.
+        device.show(monday.addDays(-7));
+        step();
+        EXPECT_EQ(device.pearls(Keys::AWESOME_NAME, monday, 1), awesome);
+        EXPECT_EQ(device.pearls(Keys::AWESOME_NAME, monday.addDays(-7), 1), u"G"_s);
+    }
+    EXPECT_THAT(device.sounds->played, testing::IsEmpty());
+}
+
 TEST(GoalLogManager, RowsFollowEveryChangeOfTheList)
 {
     Device device;

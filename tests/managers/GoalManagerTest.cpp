@@ -68,15 +68,18 @@ TEST(GoalManager, TakesTheEmailStatusAndSendsAMissingTimeZone)
     setTimeZone("America/New_York");
 }
 
-TEST(CommentManager, ListsADaysCommentsWithThoseOfTheWeek)
+TEST(CommentManager, ListsADaysCommentsWithThoseOfTheWeekAndNoOther)
 {
     Device device;
-    for (const auto &[text, dow] : {std::pair(u"week"_s, 0), {u"replaced"_s, 3}, {u"third"_s, 3}, {u"fourth"_s, 4}})
-        device.send(CommentEvent{CommentEvent::COMMENTEVENT, CRUD::CREATE, {.comment = text, .week = 40, .dow = dow}});
+    const std::tuple<QString, int, int> comments[] = {
+        {u"week"_s, 40, 0}, {u"first"_s, 40, 3}, {u"second"_s, 40, 3}, {u"fourth"_s, 40, 4}, {u"later"_s, 41, 3}};
+    for (const auto &[text, week, dow] : comments)
+        device.send(
+            CommentEvent{CommentEvent::COMMENTEVENT, CRUD::CREATE, {.comment = text, .week = week, .dow = dow}});
 
     device.send(CommentEvent{.type = CommentEvent::GETWEEK, .weeknum = 40, .dow = 3});
     QStringList listed;
     for (const CommentVO &comment : device->instances.comments.commentList())
         listed.append(comment.key + u' ' + comment.comment);
-    EXPECT_EQ(listed, (QStringList{u"__LOCAL__40__0 week"_s, u"__LOCAL__40__3 third"_s}));
+    EXPECT_EQ(listed, (QStringList{u"__LOCAL__40__0 week"_s, u"__LOCAL__40__3 first"_s, u"__LOCAL__40__3_2 second"_s}));
 }

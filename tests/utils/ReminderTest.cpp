@@ -25,3 +25,21 @@ TEST(Reminder, FirstFiresAtTheNextOccurrenceOfItsTime)
         EXPECT_EQ(firings, QList{each.first}) << each.text;
     }
 }
+
+TEST(Reminder, ComesOnTheChosenDayAfterTheClockWasSetBack)
+{
+    Device device({.now = {QDate(2026, 7, 31), QTime(20, 0)}});
+    device->mobile.notificationSrv.setupNotification(u"21:30"_s);
+    device.stop();
+
+    QList<QDateTime> firings;
+    const NotificationSchedule schedule(*device.clock, device.path(u"notifications.ini"_s),
+                                        [&](auto &&...) { firings.append(device.clock->now()); });
+    device.clock->advance(72h);
+    EXPECT_EQ(firings.size(), 3);
+
+    firings.clear();
+    device.clock->set({QDate(2026, 7, 31), QTime(12, 0)});
+    device.clock->advance(12h);
+    EXPECT_EQ(firings, (QList<QDateTime>{{QDate(2026, 7, 31), QTime(21, 30)}}));
+}

@@ -109,10 +109,16 @@ void Account::accept(const Entity &answer, bool signIn)
     _context.app.username = answer.text(u"username");
     _tables.user.setCredentials({*_context.app.username, answer.text(u"passhash")}, signIn);
     takeIdentifier(answer.text(u"uniqueid"), !signIn);
-    mobile.b2WaySync = !signIn || answer.integer(u"twowaysync") == 1;
-    _context.settings().saveValue(Setting::TWO_WAY_SYNC, mobile.b2WaySync);
+    // A choice that the server has not taken yet stands, and is sent again.
+    const bool twoWayChosen = _context.settings().isOn(Setting::TWO_WAY_SYNC_DUBIOUS);
+    if (!twoWayChosen) {
+        mobile.b2WaySync = !signIn || answer.integer(u"twowaysync") == 1;
+        _context.settings().saveValue(Setting::TWO_WAY_SYNC, mobile.b2WaySync);
+    }
     _context.send(LoginEvent{.type = LoginEvent::LOGIN_SUCCESS});
 
+    if (twoWayChosen)
+        _context.send(NotificationEvent{.type = NotificationEvent::SETSYNCTYPE, .synctype = mobile.b2WaySync ? 1 : 0});
     if (_context.settings().isOn(Setting::START_WEEK_DUBIOUS))
         _context.send(NotificationEvent{.type = NotificationEvent::SETCALENDARTYPE,
                                         .calendartype = mobile.bStartWeekMonday() ? 1 : 0});

@@ -29,6 +29,7 @@ bool SyncEngine::beginRun()
         seen.setFlag(ServerAnswerSeen::SignInFailed, false);
         seen.setFlag(ServerAnswerSeen::NotSignedIn, false);
     }
+    _downloading = false;
     return true;
 }
 
@@ -71,6 +72,7 @@ void SyncEngine::syncStepDone(int nextStep)
 
 void SyncEngine::queueDownloads(ServerStatus status)
 {
+    _downloading = true;
     const DateVO today = DateDealings::recordOf(_context.clock().now().date(), FirstDay::Sunday).value_or(DateVO());
     for (const DatabaseSyncEvent &download : downloadList(status, _tables.user.getLastSyncTime(), today.week))
         _queue.addEvent(download);
@@ -98,6 +100,8 @@ void SyncEngine::cleanupLocalChanges()
         // What the answers before the failure stored is shown all the same.
         if (downloaded)
             _tables.sqlConnection.tellRecordsChanged();
+        // The requests that went on after a fault must not leave the icon as if nothing had happened.
+        app.setLastSyncMode(StatusIcon::RedSlash);
     } else {
         // Also for a strip that lost sight of the run while the user was on another screen.
         app.uiFeedbackVerbose(SyncNotice::Step);
@@ -116,7 +120,8 @@ void SyncEngine::cleanupLocalChanges()
 void SyncEngine::noteSuccess()
 {
     _context.app.bServerReset.setFlag(ServerAnswerSeen::NotSignedIn, false);
-    if (!std::exchange(_context.mobile.bLoggedInBefore, true))
+    // Only a run that brought the account's history down has used up the first sync.
+    if (_downloading && !std::exchange(_context.mobile.bLoggedInBefore, true))
         _context.settings().saveValue(Setting::LOGGED_IN_BEFORE, true);
     if (_downloads.releaseHeldBackUploads())
         _anotherRunFollows = true;
@@ -131,11 +136,16 @@ void SyncEngine::setTestConnectionResults(const EntityList &status)
 {
     MobileAppDataModel &mobile = _context.mobile;
     if (status.isEmpty()) {
-        mobile.setLatestConnectionResults(ConnectionResult::Failure);
+        _context.app.uiFeedbackVerbose(SyncNotice::Failed);
         return;
     }
     if (!status.first().text(u"emailnotify").isEmpty())
         mobile.nLatestEmailNotificationStatus = status.first().integer(u"emailnotify");
     mobile.setLatestConnectionResults(ServerAnswer::tellsSignedOut(status) ? ConnectionResult::NotSignedIn
                                                                            : ConnectionResult::SignedIn);
+}
+
+void SyncEngine::testConnectionFailed()
+{
+    _context.mobile.setLatestConnectionResults(ConnectionResult::Failure);
 }

@@ -26,8 +26,10 @@ public:
     void storeSyncTime(const EntityList &status);
 
     void startTestConnection();
-    /// Without an entity, the test has failed.
+    /// An answer without an entity leaves the test running and shows that it failed.
     void setTestConnectionResults(const EntityList &status);
+    /// No answer, or a refusal.
+    void testConnectionFailed();
 
 private:
     void syncDatabaseServer(int step, ServerStatus status);
@@ -42,4 +44,5 @@ private:
     EventSequenceDispatcher _queue;
     Timer _pause;
     bool _anotherRunFollows = false;
+    bool _downloading = false; ///< The run asks for what changed on the server.
 };

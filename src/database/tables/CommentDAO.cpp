@@ -13,17 +13,36 @@ void CommentDAO::postComment(CRUD operation, const CommentVO &comment)
                      {comment.key, comment.dbkey.isEmpty() ? localKey : comment.dbkey});
         return;
     }
-    const QString key = comment.key.isEmpty() ? localKey : comment.key;
+    // A second comment on a day is a comment of its own, never a change of the first.
+    const QString key = !comment.key.isEmpty()      ? comment.key
+                        : operation == CRUD::CREATE ? freeLocalKey(comment.week, comment.dow)
+                                                    : localKey;
     const SyncState state = Keys::isLocal(key) ? SyncState::Created : comment.onserver;
     const bool stored =
         _sql.execute(u"REPLACE INTO comments (dbkey, comment, week, dow, onserver) VALUES (?,?,?,?,?)"_s,
                      {key, comment.comment, comment.week, comment.dow, column(state)}) > 0;
 
     if (stored && (operation == CRUD::CREATE || operation == CRUD::UPDATE) && _context.mobile.serverCallCheck()) {
+        // The answer names the key that was sent, which tells the server's key for this very row.
+        CommentVO sent = comment;
+        sent.key = sent.dbkey = key;
         _context.send(CommentEvent{.type = operation == CRUD::CREATE ? CommentEvent::POSTNEWCOMMENT
                                                                      : CommentEvent::POSTEDITCOMMENT,
-                                   .commentvo = comment});
+                                   .commentvo = sent});
     }
+}
+
+QString CommentDAO::freeLocalKey(int week, int dow) const
+{
+    const auto taken = [this](const QString &key) {
+        return !_sql.select(u"SELECT 1 FROM comments WHERE dbkey = ?"_s, {key}, [](const QSqlQuery &) { return 1; })
+                    .value_or(QList<int>())
+                    .isEmpty();
+    };
+    int number = 1;
+    while (taken(Keys::localComment(week, dow, number)))
+        ++number;
+    return Keys::localComment(week, dow, number);
 }
 
 CommentList CommentDAO::where(const QString &condition) const

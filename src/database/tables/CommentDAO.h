@@ -16,4 +16,5 @@ public:
 
 private:
     [[nodiscard]] CommentList where(const QString &condition) const;
+    [[nodiscard]] QString freeLocalKey(int week, int dow) const;
 };

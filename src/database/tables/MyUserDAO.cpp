@@ -9,11 +9,22 @@ constexpr auto DIGEST_ENTRY = "account"_L1;
 
 void MyUserDAO::setCredentials(const Credentials &credentials, bool signIn)
 {
-    _context.platform.credentials->write(DIGEST_ENTRY, credentials.passhash, this, {});
     _sql.transaction([&] {
         const SqlConnection::Parameters values{credentials.username, ROW};
-        if (!signIn || _sql.execute(u"UPDATE user SET username = ?, passhash = '' WHERE dbkey = ?"_s, values) == 0)
+        // An older file's digest of the same account stays until the keyring has taken the new one.
+        const auto update = u"UPDATE user SET passhash = CASE WHEN username = ? THEN passhash ELSE '' END, "
+                            u"username = ? WHERE dbkey = ?"_s;
+        if (!signIn || _sql.execute(update, {credentials.username, credentials.username, ROW}) == 0)
             _sql.execute(u"REPLACE INTO user (username, dbkey, passhash) VALUES (?, ?, '')"_s, values);
+    });
+    keepDigest(credentials.passhash);
+}
+
+void MyUserDAO::keepDigest(const QString &digest)
+{
+    _context.platform.credentials->write(DIGEST_ENTRY, digest, this, [this](bool kept) {
+        if (kept)
+            _sql.execute(u"UPDATE user SET passhash = ''"_s);
     });
 }
 
@@ -28,12 +39,8 @@ void MyUserDAO::getCredentials(const std::function<void(const std::optional<Cred
     CredentialStore &store = *_context.platform.credentials;
 
     // An older file holds the digest itself. The column is its only copy until the keyring has taken it.
-    if (const QString digest = row.value("passhash").toString(); !digest.isEmpty()) {
-        store.write(DIGEST_ENTRY, digest, this, [this](bool kept) {
-            if (kept)
-                _sql.execute(u"UPDATE user SET passhash = ''"_s);
-        });
-    }
+    if (const QString digest = row.value("passhash").toString(); !digest.isEmpty())
+        keepDigest(digest);
     store.read(DIGEST_ENTRY, this, [username, found](const std::optional<QString> &digest) {
         const bool usable = digest && !digest->isEmpty();
         found(usable ? std::optional(Credentials{username, *digest}) : std::nullopt);

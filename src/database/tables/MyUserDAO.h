@@ -26,4 +26,8 @@ public:
     bool setLastSyncTime(const QString &time);
 
     [[nodiscard]] QList<QSqlRecord> getUsers() const;
+
+private:
+    /// Empties the column once the keyring holds the digest; until then the column may be its only copy.
+    void keepDigest(const QString &digest);
 };

@@ -17,7 +17,11 @@ std::optional<QString> EditCategoryDialog::check()
     if (auto fault = NameRules::categoryFault(name().trimmed()))
         return fault;
     trimName();
-    if (isAdding() && findBy(_categoryList, &CategoryVO::name, name()))
+    // Two live categories of one name could not be told apart, in the week or in the ritual's picker.
+    const QString own = isAdding() ? QString() : workingCopy().key;
+    const bool taken = std::ranges::any_of(
+        _categoryList, [&](const CategoryVO &other) { return other.name == name() && other.key != own; });
+    if (taken)
         return NameRules::categoryTaken(name());
     return std::nullopt;
 }

@@ -15,8 +15,9 @@ bool EditSettingsDetails::hasPage(const QString &key) const
 
 void EditSettingsDetails::setupView()
 {
+    const bool returned = std::exchange(_covered, false);
     if (topic() == SettingsTopic::EMAIL)
-        _email.askStatus();
+        _email.askStatus(!returned);
     else if (topic() == SettingsTopic::ACCOUNT || topic() == SettingsTopic::ONLINE)
         _account.readStatus();
 }

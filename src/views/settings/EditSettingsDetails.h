@@ -22,6 +22,8 @@ public:
     EditSettingsDetails(const ScreenSetup &setup, MobileGoalsPresenter &viewadapter);
 
     void suspend() override { _reminder.reschedule(); }
+    /// Kept while a screen covers it, so that coming back is not taken for opening the page anew.
+    [[nodiscard]] bool staysAlive() const override { return true; }
 
     [[nodiscard]] DisplayPages *display() { return &_display; }
     [[nodiscard]] ReminderPage *reminder() { return &_reminder; }
@@ -34,9 +36,14 @@ public:
 protected:
     [[nodiscard]] bool hasPage(const QString &key) const override;
     void setupView() override;
-    void deactivate() override { _reminder.reschedule(); }
+    void deactivate() override
+    {
+        _reminder.reschedule();
+        _covered = true;
+    }
 
 private:
+    bool _covered = false; ///< Left for a screen pushed over it, which may have been the sign-up view.
     DisplayPages _display;
     ReminderPage _reminder;
     EmailPage _email;

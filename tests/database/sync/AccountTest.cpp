@@ -14,15 +14,21 @@ TEST_F(Sync, ALostSessionSignsInAgainOnceUntilARunSucceeds)
     EXPECT_FALSE(a.sync());
     EXPECT_EQ(sent().count(u"POST signin"_s), 1);
 
-    // Two days on, the app signs in by itself.
+    // Two days on, the app signs in by itself; so it does when the sign-in seems to lie ahead of a corrected clock.
     server.setFaults({});
     server.clearRequests();
     const QDateTime signedIn = QDateTime::fromMSecsSinceEpoch(a->platform.settings->value(u"loginTime"_s).toLongLong());
-    for (const int extra : {0, 1}) {
-        a.clock->set(signedIn.addSecs(qint64(48) * 3600).addMSecs(extra));
+    const struct {
+        QDateTime now;
+        qsizetype signIns;
+    } activations[] = {{signedIn.addSecs(qint64(48) * 3600), 0},
+                       {signedIn.addSecs(qint64(48) * 3600).addMSecs(1), 1},
+                       {signedIn.addSecs(-60), 2}};
+    for (const auto &[now, signIns] : activations) {
+        a.clock->set(now);
         a->activate();
         a.settle();
-        EXPECT_EQ(sent().count(u"POST signin"_s), extra);
+        EXPECT_EQ(sent().count(u"POST signin"_s), signIns) << now.toString(Qt::ISODateWithMs);
     }
 
     for (int time = 0; time < 2; ++time) {
@@ -66,12 +72,7 @@ TEST_F(Sync, AResetAnswerToAnyRequestRepairsOnce)
 
 TEST_F(Sync, AnotherAccountsHistoryComesDownWhole)
 {
-    const QString other = u"bob@example.org"_s;
-    b.addRitual(u"Swim"_s);
-    b.mark(u"Swim"_s, DAY, u"G"_s);
-    b.signUp(other);
-    b.send(NotificationEvent{.type = NotificationEvent::SETSYNCTYPE, .synctype = 0});
-    b.settle();
+    const QString other = otherAccountWithAHistory();
     a.signUp();
 
     a.signIn(other);
@@ -123,14 +124,16 @@ TEST_F(Sync, NoSecretReachesTheDataFolder)
     EXPECT_EQ(a->app.username, Device::USER);
 }
 
-TEST_F(Sync, ACommentTakesTheServersKeyAndCanBeDownloaded)
+TEST_F(Sync, EachCommentTakesTheServersKeyOfItsOwnAndCanBeDownloaded)
 {
     connect();
-    a.send(CommentEvent{CommentEvent::COMMENTEVENT, CRUD::CREATE, {.comment = u"Rain"_s, .week = 10, .dow = 2}});
+    for (const QString &text : {u"Rain"_s, u"Sun"_s})
+        a.send(CommentEvent{CommentEvent::COMMENTEVENT, CRUD::CREATE, {.comment = text, .week = 10, .dow = 2}});
     a.settle();
     b.send(DatabaseSyncEvent{.type = DatabaseSyncEvent::GETALLCOMMENTS});
     b.settle();
-    const QString all = u"SELECT * FROM comments"_s;
-    EXPECT_TRUE(a.sql(all).value(0).endsWith(u"|Rain|10|2|0"));
+    const QStringList stored = a.sql(u"SELECT comment, week, dow, onserver, dbkey LIKE 'VAR%' FROM comments"_s);
+    EXPECT_EQ(stored, (QStringList{u"Rain|10|2|0|1"_s, u"Sun|10|2|0|1"_s}));
+    const QString all = u"SELECT * FROM comments ORDER BY dbkey"_s;
     EXPECT_EQ(b.sql(all), a.sql(all));
 }

@@ -62,6 +62,7 @@ TEST_P(FaultyRun, TheNextRunEndsAsIfNothingHadFailed)
         } else {
             EXPECT_FALSE(run.b.sync());
             EXPECT_EQ(run.strip(), u"Sync Failed"_s);
+            EXPECT_EQ(run.b->app.lastSyncMode(), StatusIcon::RedSlash);
             EXPECT_EQ(run.b.tables().user.getLastSyncTime(), syncTime);
             EXPECT_EQ(run.b->mobile.bLoggedInBefore, !firstSync);
             EXPECT_TRUE(run.b.sync());
@@ -84,6 +85,12 @@ TEST_F(Sync, AnAnswerInAnyOtherFormFailsTheRunAndStoresNothing)
         "<entities>" + entity,
         "<entities>" + entity + "</entities><more/>",
         "<!DOCTYPE entities [<!ENTITY a 'b'>]><entities>" + entity + "</entities>",
+        // Declarations are refused wherever they stand, before a reference can expand them.
+        "<entities><entity><key>k</key><name><!DOCTYPE x [<!ENTITY a 'AAAA'>]>&a;</name></entity></entities>",
+        "<entities>" + entity + "<!DOCTYPE x [<!ENTITY a 'b'>]></entities>",
+        "<entities>" + entity + "</entities><!DOCTYPE x [<!ENTITY a 'b'>]>",
+        "<entities><entity><key>k</key><name><!DOCTYPE x [<!ENTITY a '" + QByteArray(4000, 'A') + "'>]>" +
+            QByteArray("&a;").repeated(2000) + "</name></entity></entities>",
         "<entities>" + entity + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) +
             "</entities>",
         "<html>" + entity + "</html>",

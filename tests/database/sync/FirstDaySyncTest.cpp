@@ -48,6 +48,8 @@ TEST_F(Sync, ASundayTappedBeforeTheSwitchWasHeardOfIsKeptEverywhere)
     a.setFirstDay(Monday);
     a.settle();
     b.mark(RUN, DAY.addDays(7), u"B"_s);
+    // Its upload ends before A's run begins: two uploads of one Sunday at once are a race that no merge can close.
+    b.settle();
     expectAgreement();
     EXPECT_EQ(b.pearls(RUN, DAY, 15), u"G......B......G"_s);
 

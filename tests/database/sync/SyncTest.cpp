@@ -200,7 +200,11 @@ TEST_F(Sync, ALocalKeyTravelsAsOnePathSegment)
     a.mark(name, DAY, u"G"_s);
     server.clearRequests();
     a.settle();
-    EXPECT_EQ(server.requests().first().segments, (QStringList{u"goals"_s, Keys::local(name) + u".xml"_s}));
+    const auto requests = server.requests();
+    const auto upload =
+        std::ranges::find(requests, u"goals"_s, [](const Request &each) { return each.segments.value(0); });
+    ASSERT_NE(upload, requests.end());
+    EXPECT_EQ(upload->segments, (QStringList{u"goals"_s, Keys::local(name) + u".xml"_s}));
     EXPECT_FALSE(Keys::isLocal(a.ritual(name).key));
     expectAgreement();
     EXPECT_EQ(b.pearls(name, DAY, 1), u"G"_s);

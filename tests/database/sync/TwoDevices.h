@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/Schema.h"
+#include "events/NotificationEvent.h"
 #include "standins/StandIn.h"
 #include "support/Device.h"
 #include "support/Snapshot.h"
@@ -49,6 +50,18 @@ struct TwoDevices {
         a.signUp();
         b.signIn();
         ASSERT_TRUE(a.sync());
+    }
+
+    /// The second device signs up to another account, with "Swim" marked on DAY, and turns two-way sync off there.
+    QString otherAccountWithAHistory()
+    {
+        const QString other = u"bob@example.org"_s;
+        b.addRitual(u"Swim"_s);
+        b.mark(u"Swim"_s, DAY, u"G"_s);
+        b.signUp(other);
+        b.send(NotificationEvent{.type = NotificationEvent::SETSYNCTYPE, .synctype = 0});
+        b.settle();
+        return other;
     }
 
     /// What `edit` changes waits for the next sync.

@@ -181,3 +181,24 @@ TEST_F(AccountScreens, TheStartViewLinksToThePrivacyPageAndCanBeSkippedForGood)
     device.restart();
     EXPECT_EQ(device.screen().id(), ScreenId::UpdateGoals);
 }
+
+TEST_F(AccountScreens, TheDailyEmailsOfferTheSignUpViewOnceEachTimeTheyAreOpened)
+{
+    Device device(firstStart());
+    ASSERT_EQ(device.screen().id(), ScreenId::SignUp);
+    device.window().press(Qt::Key_Escape);
+
+    openSettings(device, u"email"_s);
+    for (int opening = 0; opening < 2; ++opening) {
+        device.settle();
+        EXPECT_EQ(device.screen().id(), ScreenId::SignUp) << opening;
+        device.window().press(Qt::Key_Escape);
+        device.settle();
+        EXPECT_EQ(device.screen().id(), ScreenId::EditSettingsDetails) << opening;
+        EXPECT_EQ(device.window().text(u"idEmailMsg"_s), u"You must sign in/up first."_s);
+
+        // Paging away and back opens the page again.
+        device.window().tap(u"nextArrow"_s);
+        device.window().tap(u"backArrow"_s);
+    }
+}

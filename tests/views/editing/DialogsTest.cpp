@@ -91,6 +91,12 @@ TEST_F(NameChecks, OfCategories)
                              {u" Work "_s, used(u"Category Work"_s), u"Work"_s},
                              {u"work"_s, {}},
                              {u" ab "_s, {}, u"ab"_s}});
+
+    window.tap(u"idRow:ab"_s);
+    window.type(u"idName"_s, u" Work"_s);
+    EXPECT_EQ(save(), used(u"Category Work"_s));
+    window.type(u"idName"_s, u"ab"_s);
+    EXPECT_EQ(save(), u"");
 }
 
 TEST_F(Dialogs, EveryFieldIsStoredAsTypedAndShownAgain)
@@ -133,10 +139,9 @@ TEST_F(Dialogs, CategoriesAreChosenByKeyAndAChoicePutsTheRitualLast)
     device.addRitual(u"First"_s);
     device.addRitual(u"Second"_s);
     const QString health = device.category(u"Health"_s).key;
+    // As another device's sync may bring it.
+    device.editCategory(u"Health"_s, [](CategoryVO &category) { category.name = u"General"_s; });
     openCategories();
-    window.tap(u"idRow:Health"_s);
-    window.type(u"idName"_s, u"General"_s);
-    EXPECT_EQ(save(), u"");
 
     window.tap(u"idTabRituals"_s);
     window.tap(u"idRow:First"_s);

@@ -11,6 +11,7 @@ struct Drop {
     const char *place;
     const char *sent;
     const char *week;
+    QStringList deactivated{u"Off"_s};
 };
 
 class RitualDrop : public Editing, public testing::WithParamInterface<Drop> {};
@@ -35,13 +36,20 @@ TEST_P(RitualDrop, RenumbersTheRitualAndThoseThatMakeRoom)
         device.addRitual(name);
     for (const QString &name : {u"X"_s, u"Y"_s, u"Off"_s})
         device.addRitual(name, 0, u"Health"_s);
-    device.editRitual(u"Off"_s, deactivate);
+    for (const QString &name : GetParam().deactivated)
+        device.editRitual(name, deactivate);
     openRituals();
     window.tap(u"idReorder"_s);
 
     dragRow(QString::fromUtf8(GetParam().row), QString::fromUtf8(GetParam().place));
     EXPECT_EQ(sent.join(u' ').toStdString(), GetParam().sent);
     EXPECT_EQ(device.rows().join(u' ').toStdString(), GetParam().week);
+
+    // The list shows what was dropped, with the deactivated rituals after the active ones.
+    window.tap(u"idReorder"_s);
+    QStringList active = device.rows();
+    active.removeIf([](const QString &row) { return row.startsWith(u'['); });
+    EXPECT_EQ(listed(), active + GetParam().deactivated);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,7 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "[Health] X [General] A B C [Health] Y"},
                     Drop{"IntoAnotherCategory", "A", "X", "A=2002 Y=2003 Off=2004",
                          "[General] B C [Health] X [General] A [Health] Y"},
-                    Drop{"ToTheBottom", "X", "Off", "X=2004", "[General] A B C [Health] Y X"}),
+                    Drop{"ToTheBottom", "X", "Off", "X=2004", "[General] A B C [Health] Y X"},
+                    Drop{"BelowADeactivatedOne", "X", "Y", "X=2005 Y=2004", "[General] A B C [Health] Off X", {u"Y"_s}},
+                    Drop{"BelowTwoDeactivatedOnes",
+                         "C",
+                         "Y",
+                         "C=2006 X=2004 Y=2005",
+                         "[General] A B [Health] Off [General] C",
+                         {u"X"_s, u"Y"_s}}),
     [](const auto &info) { return info.param.name; });
 
 TEST_P(LongList, ScrollsWhileARowIsHeldAtAnEdge)

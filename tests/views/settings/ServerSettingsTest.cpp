@@ -94,7 +94,7 @@ TEST_F(ServerSettings, AFirstDayThatCannotBeStoredIsNotToldToTheServer)
     EXPECT_EQ(account().calendartype, 0);
 }
 
-TEST_F(ServerSettings, WithNetworkAccessOffNothingLeavesTheDevice)
+TEST_F(ServerSettings, WithNetworkAccessOffNothingLeavesTheDeviceAndWhatWasChosenIsSentLater)
 {
     device.signUp();
     toggle(u"online"_s, u"idNetwork"_s);
@@ -117,8 +117,11 @@ TEST_F(ServerSettings, WithNetworkAccessOffNothingLeavesTheDevice)
     EXPECT_FALSE(isChecked(u"idNetwork"_s));
     EXPECT_EQ(server.rituals(Device::USER).size(), 1);
     EXPECT_EQ(account().calendartype, 1);
+    EXPECT_EQ(account().synctype, 0);
     device.restart();
     EXPECT_TRUE(device->mobile.loggedIn);
+    EXPECT_FALSE(device->mobile.b2WaySync);
+    EXPECT_FALSE(device->platform.settings->isOn(u"2WaySyncDubious"_s));
 }
 
 TEST_F(ServerSettings, TwoWaySyncReachesTheServerAndIsKept)

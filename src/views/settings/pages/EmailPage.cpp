@@ -29,10 +29,13 @@ QString EmailPage::message() const
     return _viewadapter.notifyVO.emailstatusmsg;
 }
 
-void EmailPage::askStatus()
+void EmailPage::askStatus(bool opened)
 {
-    if (mobile().bNetworkAllowed())
+    // Without an account the answer offers the sign-up view, which the user may have just left.
+    if (mobile().bNetworkAllowed() && (opened || app().username))
         context().send(NotificationEvent{.type = NotificationEvent::EMAILGETSTATUS});
+    else if (mobile().bNetworkAllowed())
+        say(u"You must sign in/up first."_s);
     else
         say(app().username ? u"Network access disabled. Email unknown."_s : u"You must sign in/up first."_s);
 }

@@ -22,7 +22,8 @@ public:
     [[nodiscard]] bool isOn() const;
     [[nodiscard]] QString message() const;
 
-    void askStatus();
+    /// `opened` is false when the page shows again after a screen that covered it.
+    void askStatus(bool opened = true);
     Q_INVOKABLE void setOn(bool on);
     Q_INVOKABLE void changeAddress(const QString &address);
     Q_INVOKABLE void sendVerification();
