@@ -14,11 +14,8 @@ void GoalLogDAO::postGoalLog(CRUD operation, GoalLogVO log)
         return;
     }
     const bool knowsItsRitual = !log.goalkey.isEmpty();
-    // The screen may still show a name that a download has just changed.
-    if (const auto names = _sql.select(u"SELECT name FROM goals WHERE dbkey = ?"_s, {log.goalkey},
-                                       [](const QSqlQuery &row) { return row.value(0).toString(); });
-        knowsItsRitual && names && !names->isEmpty())
-        log.goalname = names->first();
+    if (knowsItsRitual)
+        landOnStoredRows(log);
     if (log.key.isEmpty())
         log.key = _context.app.freeLocalKey(Keys::localLog(log.week, log.goalname), RecordKind::GoalLog);
     if (!knowsItsRitual)
@@ -33,6 +30,26 @@ void GoalLogDAO::postGoalLog(CRUD operation, GoalLogVO log)
 
     if (_sql.transaction([&] { write(log); }) && operation == CRUD::UPDATE && knowsItsRitual)
         uploadAtOnce(log);
+}
+
+/// Within a run the screen may still show a ritual or a log as they were before a download changed them.
+void GoalLogDAO::landOnStoredRows(GoalLogVO &log) const
+{
+    const auto nameOf = [this](const QString &condition, const QString &value) {
+        return _sql
+            .select(u"SELECT dbkey, name FROM goals WHERE %1 = ? AND %2"_s.arg(condition, LIVE), {value},
+                    [](const QSqlQuery &row) { return std::pair(row.value(0).toString(), row.value(1).toString()); })
+            .value_or(QList<std::pair<QString, QString>>());
+    };
+    QList<std::pair<QString, QString>> ritual = nameOf(u"dbkey"_s, log.goalkey);
+    if (ritual.isEmpty())
+        ritual = nameOf(u"name"_s, log.goalname);
+    if (!ritual.isEmpty())
+        std::tie(log.goalkey, log.goalname) = ritual.first();
+    // The week's log of that ritual, which a download may have made or given another key.
+    if (const GoalLogList held = where(u"goalkey = ? AND week = ? AND "_s + LIVE, {log.goalkey, log.week});
+        !held.isEmpty())
+        log.key = held.last().key;
 }
 
 void GoalLogDAO::updateAwesome(GoalLogVO log)

@@ -45,6 +45,7 @@ public:
 
 private:
     void updateAwesome(GoalLogVO log);
+    void landOnStoredRows(GoalLogVO &log) const;
     /// The log's week with every day as this device shows it, both Sundays included, laid out as on the server.
     [[nodiscard]] GoalLogVO onWire(GoalLogVO log, const ServerCopy::Logs &server) const;
     /// Where it can, a week shows each Sunday with a pearl that its neighbour on the server hides. Otherwise it keeps

@@ -20,7 +20,7 @@ bool StartWeekConversion::run()
     for (qsizetype index = 0; index < count; ++index) {
         const Row &row = _rows.at(index);
         if (row.foreign && _shown.value({row.ritual, row.week}) == index)
-            handOverSunday(row);
+            handOverSunday(index);
     }
     store();
     return true;
@@ -73,8 +73,10 @@ void StartWeekConversion::append(const Row &row)
     _rows.append(row);
 }
 
-void StartWeekConversion::handOverSunday(Row giver)
+void StartWeekConversion::handOverSunday(qsizetype index)
 {
+    // A copy: a new neighbour may move the rows.
+    const Row giver = _rows.at(index);
     const Pearl pearl = giver.value.sunday(_from);
     const int week = weekAcrossSunday(giver.week, _from);
     const Day sunday = Day::of(giver.week, _from == FirstDay::Monday ? WeekValue::SLOTS - 1 : 0);

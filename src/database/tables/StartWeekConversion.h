@@ -38,7 +38,7 @@ private:
 
     void readRows();
     void append(const Row &row);
-    void handOverSunday(Row giver);
+    void handOverSunday(qsizetype index);
     void addNeighbour(const Row &giver, int week);
     [[nodiscard]] GoalLogVO logOf(const Row &row) const;
     void store();
