@@ -65,7 +65,7 @@ TopicPagerForm {
             paragraphs: [
                 "Sign up on one device, then sign in to the same account on the others. Keep two-way sync on, under Settings, Account Information.",
                 "Solvane syncs when it starts and when you tap the sync button. What you mark offline goes out with the next sync.",
-                "If you change the same ritual in the same week on two devices, the change that reaches the server last wins. So sync before you switch."
+                "If you mark the same day of a ritual differently on two devices, the mark that reaches the server last wins."
             ]
         },
         HelpBlock {
