@@ -127,6 +127,7 @@ void MainEventMap::uploadLog(const QString &key, Sequence sequence)
             gaeService.sendNext({.request =
                                      [this, repair] {
                                          tables.logs.beginRepair();
+                                         tables.logs.serverCopy().noteSending(repair);
                                          return ServerRequest::upload(repair);
                                      },
                                  .answered = [this, repair](auto &) { tables.logs.serverCopy().remember(repair); },

@@ -25,7 +25,12 @@ bool LogDownload::store(GoalLogList logs)
     const int firstWeek = low->week - 1;
     const int lastWeek = high->week + 1;
     ServerCopy &copy = _tables.logs.serverCopy();
-    const ServerCopy::Logs before = copy.between(firstWeek, lastWeek);
+    ServerCopy::Logs before = copy.between(firstWeek, lastWeek);
+    for (const GoalLogVO &log : std::as_const(logs)) {
+        // This device's own upload, whose answer was lost: it tells nothing that this device does not know.
+        if (copy.wasSent(log))
+            before.insert({log.goalkey, log.week}, log);
+    }
     _server = before;
     for (const GoalLogVO &log : std::as_const(logs)) {
         _server.insert({log.goalkey, log.week}, log);

@@ -172,6 +172,7 @@ std::optional<GoalLogVO> GoalLogDAO::beginUpload(const QString &key)
     if (!_sent)
         return std::nullopt;
     _sentWhole = onWire(*_sent, _copy.between(_sent->week - 1, _sent->week + 1));
+    _copy.noteSending(_sentWhole);
     return _sentWhole;
 }
 

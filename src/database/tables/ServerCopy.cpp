@@ -32,8 +32,23 @@ Pearl ServerCopy::pearlOn(const Logs &logs, const QString &ritual, Day day)
 
 void ServerCopy::remember(const GoalLogVO &log)
 {
-    _sql.execute(u"REPLACE INTO serverlogs (goalkey, week, dbkey, goalname, value) VALUES (?, ?, ?, ?, ?)"_s,
-                 {log.goalkey, log.week, log.key, log.goalname, log.value.bits()});
+    _sql.transaction([&] {
+        _sql.execute(u"REPLACE INTO serverlogs (goalkey, week, dbkey, goalname, value) VALUES (?, ?, ?, ?, ?)"_s,
+                     {log.goalkey, log.week, log.key, log.goalname, log.value.bits()});
+        _sql.execute(u"DELETE FROM sentlogs WHERE goalkey = ? AND week = ?"_s, {log.goalkey, log.week});
+    });
+}
+
+void ServerCopy::noteSending(const GoalLogVO &log)
+{
+    _sql.execute(u"REPLACE INTO sentlogs (goalkey, week, value) VALUES (?, ?, ?)"_s,
+                 {log.goalkey, log.week, log.value.bits()});
+}
+
+bool ServerCopy::wasSent(const GoalLogVO &log) const
+{
+    return _sql.exists(u"SELECT 1 FROM sentlogs WHERE goalkey = ? AND week = ? AND value = ?"_s,
+                       {log.goalkey, log.week, log.value.bits()});
 }
 
 void ServerCopy::moveRitual(const QString &oldKey, const QString &newKey)
@@ -52,6 +67,7 @@ void ServerCopy::restartFromLogsInStep()
 {
     _sql.transaction([this] {
         _sql.execute(u"DELETE FROM serverlogs"_s);
+        _sql.execute(u"DELETE FROM sentlogs"_s);
         _sql.execute(Schema::SERVER_COPY_SEED);
     });
 }
