@@ -130,7 +130,7 @@ void MainEventMap::uploadLog(const QString &key, Sequence sequence)
                                          tables.logs.serverCopy().noteSending(repair);
                                          return ServerRequest::upload(repair);
                                      },
-                                 .answered = [this, repair](auto &) { tables.logs.serverCopy().remember(repair); },
+                                 .answered = [this, repair](auto &) { tables.logs.serverCopy().confirm(repair); },
                                  .failed = [repairFailed] { *repairFailed = true; }});
         }
         gaeService.sendNext({.request = [this, key, repairFailed]() -> std::optional<ServerRequest> {

@@ -26,10 +26,15 @@ bool LogDownload::store(GoalLogList logs)
     const int lastWeek = high->week + 1;
     ServerCopy &copy = _tables.logs.serverCopy();
     ServerCopy::Logs before = copy.between(firstWeek, lastWeek);
+    const ServerCopy::Logs sent = copy.sentBetween(firstWeek, lastWeek);
     for (const GoalLogVO &log : std::as_const(logs)) {
-        // This device's own upload, whose answer was lost: it tells nothing that this device does not know.
-        if (copy.wasSent(log))
-            before.insert({log.goalkey, log.week}, log);
+        const Place place{log.goalkey, log.week};
+        if (const auto own = sent.constFind(place); own != sent.cend()) {
+            // This device's own upload, whose answer was lost: it tells nothing that this device does not know.
+            if (own->value == log.value)
+                before.insert(place, log);
+            copy.forgetSent(place);
+        }
     }
     _server = before;
     for (const GoalLogVO &log : std::as_const(logs)) {

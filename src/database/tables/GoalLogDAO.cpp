@@ -256,11 +256,11 @@ void GoalLogDAO::serverUpdateFinished(const QString &key, const QString &oldKey)
         return;
     const GoalLogVO sent = *std::exchange(_sent, {});
     _sql.transaction([&] {
-        _copy.remember({.key = key,
-                        .week = sent.week,
-                        .goalkey = sent.goalkey,
-                        .goalname = sent.goalname,
-                        .value = _sentWhole.value});
+        _copy.confirm({.key = key,
+                       .week = sent.week,
+                       .goalkey = sent.goalkey,
+                       .goalname = sent.goalname,
+                       .value = _sentWhole.value});
         std::optional<GoalLogVO> row = find(sent.key);
         if (!row)
             return;

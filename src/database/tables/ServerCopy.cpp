@@ -4,20 +4,35 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+ServerCopy::Logs logsFrom(SqlConnection &sql, const QString &statement, int firstWeek, int lastWeek)
+{
+    ServerCopy::Logs logs;
+    sql.forEachRow(statement, {firstWeek, lastWeek}, [&logs](const QSqlQuery &row) {
+        const GoalLogVO log{.dbkey = row.value(2).toString(),
+                            .key = row.value(2).toString(),
+                            .week = row.value(1).toInt(),
+                            .goalkey = row.value(0).toString(),
+                            .goalname = row.value(3).toString(),
+                            .value = WeekValue(row.value(4).toInt())};
+        logs.insert({log.goalkey, log.week}, log);
+    });
+    return logs;
+}
+
+} // namespace
+
 ServerCopy::Logs ServerCopy::between(int firstWeek, int lastWeek) const
 {
-    Logs logs;
-    _sql.forEachRow(u"SELECT goalkey, week, dbkey, goalname, value FROM serverlogs WHERE week BETWEEN ? AND ?"_s,
-                    {firstWeek, lastWeek}, [&logs](const QSqlQuery &row) {
-                        const GoalLogVO log{.dbkey = row.value(2).toString(),
-                                            .key = row.value(2).toString(),
-                                            .week = row.value(1).toInt(),
-                                            .goalkey = row.value(0).toString(),
-                                            .goalname = row.value(3).toString(),
-                                            .value = WeekValue(row.value(4).toInt())};
-                        logs.insert({log.goalkey, log.week}, log);
-                    });
-    return logs;
+    return logsFrom(_sql, u"SELECT goalkey, week, dbkey, goalname, value FROM serverlogs WHERE week BETWEEN ? AND ?"_s,
+                    firstWeek, lastWeek);
+}
+
+ServerCopy::Logs ServerCopy::sentBetween(int firstWeek, int lastWeek) const
+{
+    return logsFrom(_sql, u"SELECT goalkey, week, '', '', value FROM sentlogs WHERE week BETWEEN ? AND ?"_s, firstWeek,
+                    lastWeek);
 }
 
 Pearl ServerCopy::pearlOn(const Logs &logs, const QString &ritual, Day day)
@@ -32,10 +47,15 @@ Pearl ServerCopy::pearlOn(const Logs &logs, const QString &ritual, Day day)
 
 void ServerCopy::remember(const GoalLogVO &log)
 {
+    _sql.execute(u"REPLACE INTO serverlogs (goalkey, week, dbkey, goalname, value) VALUES (?, ?, ?, ?, ?)"_s,
+                 {log.goalkey, log.week, log.key, log.goalname, log.value.bits()});
+}
+
+void ServerCopy::confirm(const GoalLogVO &log)
+{
     _sql.transaction([&] {
-        _sql.execute(u"REPLACE INTO serverlogs (goalkey, week, dbkey, goalname, value) VALUES (?, ?, ?, ?, ?)"_s,
-                     {log.goalkey, log.week, log.key, log.goalname, log.value.bits()});
-        _sql.execute(u"DELETE FROM sentlogs WHERE goalkey = ? AND week = ?"_s, {log.goalkey, log.week});
+        remember(log);
+        forgetSent({log.goalkey, log.week});
     });
 }
 
@@ -45,10 +65,9 @@ void ServerCopy::noteSending(const GoalLogVO &log)
                  {log.goalkey, log.week, log.value.bits()});
 }
 
-bool ServerCopy::wasSent(const GoalLogVO &log) const
+void ServerCopy::forgetSent(const Place &place)
 {
-    return _sql.exists(u"SELECT 1 FROM sentlogs WHERE goalkey = ? AND week = ? AND value = ?"_s,
-                       {log.goalkey, log.week, log.value.bits()});
+    _sql.execute(u"DELETE FROM sentlogs WHERE goalkey = ? AND week = ?"_s, {place.first, place.second});
 }
 
 void ServerCopy::moveRitual(const QString &oldKey, const QString &newKey)

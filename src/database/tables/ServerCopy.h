@@ -24,9 +24,13 @@ public:
     [[nodiscard]] static Pearl pearlOn(const Logs &logs, const QString &ritual, Day day);
 
     void remember(const GoalLogVO &log);
+    /// The server has confirmed what this device sent.
+    void confirm(const GoalLogVO &log);
     /// Before a log goes up. Should its answer be lost, the server's copy of it is still known for this device's own.
     void noteSending(const GoalLogVO &log);
-    [[nodiscard]] bool wasSent(const GoalLogVO &log) const;
+    /// What went up in these weeks and has not been confirmed; few, if any.
+    [[nodiscard]] Logs sentBetween(int firstWeek, int lastWeek) const;
+    void forgetSent(const Place &place);
     void moveRitual(const QString &oldKey, const QString &newKey);
     void forgetRitual(const QString &key);
     /// Starts anew from the logs that are in step, as when a file first opens: for another account, whose history

@@ -8,12 +8,6 @@ QStringList UnsentSundays::keys() const
     return _settings.value(Setting::UNSENT_SUNDAYS).toStringList();
 }
 
-void UnsentSundays::add(const QStringList &more)
-{
-    if (!more.isEmpty())
-        _settings.saveValue(Setting::UNSENT_SUNDAYS, keys() + more);
-}
-
 void UnsentSundays::clear()
 {
     _settings.saveValue(Setting::UNSENT_SUNDAYS, {});

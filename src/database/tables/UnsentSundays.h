@@ -6,14 +6,13 @@ class SettingsStore;
 
 /// The keys of week logs that count as in step although their Sunday pearl has never been sent.
 ///
-/// When another device changes the first day, an unsent Sunday moves into the neighbouring week's log. Uploading that
-/// log at once would overwrite the server's six other days, so it yields to the download and only then goes up.
+/// Earlier versions held such a Sunday back until the downloads of a run had come; files that still list some have
+/// them sent at the end of the next good run. Nothing adds to the list any more.
 class UnsentSundays {
 public:
     explicit UnsentSundays(SettingsStore &settings) : _settings(settings) {}
 
     [[nodiscard]] QStringList keys() const;
-    void add(const QStringList &more);
     void clear();
 
 private:
