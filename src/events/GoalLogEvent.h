@@ -44,6 +44,7 @@ struct GoalLogEvent {
     DateVO datevo;
     QString keygoal;
     GoalLogVO goallogvo;
+    std::optional<WeekValue> shown; ///< What a tapped row showed before the tap.
     std::optional<GoalVO> goalvo;
     int tour = 0;   ///< Asks for the month of the ritual before (-1) or after (1) `goalvo`.
     QString key;    ///< The key that the server confirmed.

@@ -98,9 +98,9 @@ void GoalLogManager::goalLogStatusChange(int column, int row, Pearl pearl)
     if (_currentWeek == DateVO::NO_WEEK || !isColumn(column) || !isPearl || row < 1 || row > _rows.size() ||
         _rows[index].isHeader())
         return;
-    _rows[index].value = _rows[index].value.with(column, pearl, _layout);
+    const WeekValue shown = std::exchange(_rows[index].value, _rows[index].value.with(column, pearl, _layout));
     setupSuperManWeek(column, column);
-    postRow(index);
+    postRow(index, shown);
     emit weekLogsArrayChange();
 }
 
@@ -113,8 +113,8 @@ void GoalLogManager::pearlUp(int column)
         if (_rows[index].isHeader())
             continue;
         const WeekValue filled = WeekRules::filledUp(_rows[index].value, _goals.at(index), column, _layout);
-        if (std::exchange(_rows[index].value, filled) != filled) {
-            postRow(index);
+        if (const WeekValue shown = std::exchange(_rows[index].value, filled); shown != filled) {
+            postRow(index, shown);
             changed = true;
         }
     }
@@ -124,7 +124,7 @@ void GoalLogManager::pearlUp(int column)
     }
 }
 
-void GoalLogManager::postRow(int index)
+void GoalLogManager::postRow(int index, WeekValue shown)
 {
     DayItemVO &row = _rows[index];
     const GoalVO &goal = _goals.at(index);
@@ -148,8 +148,10 @@ void GoalLogManager::postRow(int index)
         row.nref = static_cast<int>(_goalLogs.size());
         _goalLogs.append(log);
     }
-    _context.send(GoalLogEvent{
-        .type = GoalLogEvent::DBPOSTGOALLOG, .nType = creates ? CRUD::CREATE : CRUD::UPDATE, .goallogvo = log});
+    _context.send(GoalLogEvent{.type = GoalLogEvent::DBPOSTGOALLOG,
+                               .nType = creates ? CRUD::CREATE : CRUD::UPDATE,
+                               .goallogvo = log,
+                               .shown = shown});
 }
 
 void GoalLogManager::setupSuperManWeek(int firstColumn, int lastColumn, std::optional<Sound> gain)

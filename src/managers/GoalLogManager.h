@@ -43,7 +43,8 @@ signals:
 private:
     [[nodiscard]] std::optional<DateVO> thisWeek() const;
     void makeEmptyRows();
-    void postRow(int index);
+    /// Stores a row that showed `shown` before the user changed it.
+    void postRow(int index, WeekValue shown);
     void setupSuperManWeek(int firstColumn, int lastColumn, std::optional<Sound> gain = Sound::Awesome);
 
     int _currentWeek = DateVO::NO_WEEK;

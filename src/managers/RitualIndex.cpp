@@ -8,7 +8,7 @@ RitualIndex::RitualIndex(const GoalList &grouped, const GoalList &deactivated)
         if (grouped[row].isHeader())
             continue;
         _byKey.insert(grouped[row].key, row);
-        _byName.insert(grouped[row].name, row);
+        _byName.insert(grouped[row].name, {row, grouped[row].key});
     }
 }
 
@@ -16,6 +16,13 @@ int RitualIndex::rowOf(const GoalLogVO &log) const
 {
     if (log.onserver == SyncState::Deleted)
         return NO_ROW;
-    const auto keyed = _byKey.constFind(log.goalkey);
-    return keyed != _byKey.cend() ? *keyed : _byName.value(log.goalname, NO_ROW);
+    if (const auto keyed = _byKey.constFind(log.goalkey); keyed != _byKey.cend())
+        return *keyed;
+    const auto named = _byName.constFind(log.goalname);
+    if (named == _byName.cend())
+        return NO_ROW;
+    // Two server keys are two rituals, whatever their names: within a run the list can still bear names that the
+    // download has just changed, and a ritual that the server has deleted can leave a namesake.
+    const bool oneIsLocal = log.goalkey.isEmpty() || Keys::isLocal(log.goalkey) || Keys::isLocal(named->second);
+    return oneIsLocal ? named->first : NO_ROW;
 }

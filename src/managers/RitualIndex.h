@@ -13,10 +13,11 @@ public:
     RitualIndex() = default;
     RitualIndex(const GoalList &grouped, const GoalList &deactivated);
 
-    /// From 0. A log goes by its ritual's name unless its key names a ritual: a sync can leave two of one name.
+    /// From 0. A log goes by its ritual's key, and by its name where the key or the named ritual's is not yet in
+    /// server form: a sync can leave two of one name.
     [[nodiscard]] int rowOf(const GoalLogVO &log) const;
 
 private:
     QHash<QString, int> _byKey;
-    QHash<QString, int> _byName;
+    QHash<QString, std::pair<int, QString>> _byName; ///< The row and the key.
 };

@@ -57,7 +57,7 @@ void AppsEventMap::routeRecords()
 void AppsEventMap::routeLogs()
 {
     GoalLogDAO &table = tables.logs;
-    on(GoalLogEvent::DBPOSTGOALLOG, [&](auto &e) { table.postGoalLog(e.nType, e.goallogvo); });
+    on(GoalLogEvent::DBPOSTGOALLOG, [&](auto &e) { table.postGoalLog(e.nType, e.goallogvo, e.shown); });
     on(GoalLogEvent::CHANGESTARTWEEK, [this](auto &) { changeStartWeek(); });
     on(GoalLogEvent::GETDATABASEWEEK,
        [&](auto &e) { logs.setupFetchedWeekGoalLogs(table.getWeekGoalLogs(e.datevo), e.datevo); });

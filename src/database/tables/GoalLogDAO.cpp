@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-void GoalLogDAO::postGoalLog(CRUD operation, GoalLogVO log)
+void GoalLogDAO::postGoalLog(CRUD operation, GoalLogVO log, std::optional<WeekValue> shown)
 {
     if (operation == CRUD::AWESOME) {
         _sql.transaction([&] { updateAwesome(log); });
@@ -15,7 +15,7 @@ void GoalLogDAO::postGoalLog(CRUD operation, GoalLogVO log)
     }
     const bool knowsItsRitual = !log.goalkey.isEmpty();
     if (knowsItsRitual)
-        landOnStoredRows(log);
+        landOnStoredRows(log, shown);
     if (log.key.isEmpty())
         log.key = _context.app.freeLocalKey(Keys::localLog(log.week, log.goalname), RecordKind::GoalLog);
     if (!knowsItsRitual)
@@ -33,7 +33,7 @@ void GoalLogDAO::postGoalLog(CRUD operation, GoalLogVO log)
 }
 
 /// Within a run the screen may still show a ritual or a log as they were before a download changed them.
-void GoalLogDAO::landOnStoredRows(GoalLogVO &log) const
+void GoalLogDAO::landOnStoredRows(GoalLogVO &log, std::optional<WeekValue> shown) const
 {
     const auto nameOf = [this](const QString &condition, const QString &value) {
         return _sql
@@ -42,14 +42,26 @@ void GoalLogDAO::landOnStoredRows(GoalLogVO &log) const
             .value_or(QList<std::pair<QString, QString>>());
     };
     QList<std::pair<QString, QString>> ritual = nameOf(u"dbkey"_s, log.goalkey);
-    if (ritual.isEmpty())
+    // Only a ritual without a server key yet may have been given one since; a server key names one ritual for good.
+    if (ritual.isEmpty() && Keys::isLocal(log.goalkey))
         ritual = nameOf(u"name"_s, log.goalname);
     if (!ritual.isEmpty())
         std::tie(log.goalkey, log.goalname) = ritual.first();
     // The week's log of that ritual, which a download may have made or given another key.
-    if (const GoalLogList held = where(u"goalkey = ? AND week = ? AND "_s + LIVE, {log.goalkey, log.week});
-        !held.isEmpty())
+    const GoalLogList held = where(u"goalkey = ? AND week = ? AND "_s + LIVE, {log.goalkey, log.week});
+    if (!held.isEmpty())
         log.key = held.last().key;
+    else if (const auto other = find(log.key); other && (other->goalkey != log.goalkey || other->week != log.week))
+        log.key.clear(); // The row showed another ritual's log, which is not this one's to take.
+    if (!shown)
+        return;
+    // The tap's own days, put on the week as stored; the others stay as the file has them.
+    WeekValue stored = held.isEmpty() ? WeekValue::empty(_context.app.firstDay()) : held.last().value;
+    for (int slot = 0; slot < WeekValue::SLOTS; ++slot) {
+        if (log.value.shows(slot) && log.value.inSlot(slot) != shown->inSlot(slot))
+            stored = stored.withSlot(slot, log.value.inSlot(slot));
+    }
+    log.value = stored.flaggedFor(log.value.layout().value_or(_context.app.firstDay()));
 }
 
 void GoalLogDAO::updateAwesome(GoalLogVO log)

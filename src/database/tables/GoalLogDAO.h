@@ -9,8 +9,9 @@ class GoalLogDAO final : public GoalLogTable {
 public:
     using GoalLogTable::GoalLogTable;
 
-    /// Stores a log and, when it can, sends it to the server at once.
-    void postGoalLog(CRUD operation, GoalLogVO log);
+    /// Stores a log and, when it can, sends it to the server at once. With `shown`, the log is a tap on a row that
+    /// showed that value: only the days that the tap changed are taken, onto the week as stored.
+    void postGoalLog(CRUD operation, GoalLogVO log, std::optional<WeekValue> shown = std::nullopt);
     /// Marks every log of a ritual deleted.
     void deleteGoalLogs(const GoalVO &goal);
     /// Asks for a stored log's upload, as far as the gate and its keys allow.
@@ -45,7 +46,7 @@ public:
 
 private:
     void updateAwesome(GoalLogVO log);
-    void landOnStoredRows(GoalLogVO &log) const;
+    void landOnStoredRows(GoalLogVO &log, std::optional<WeekValue> shown) const;
     /// The log's week with every day as this device shows it, both Sundays included, laid out as on the server.
     [[nodiscard]] GoalLogVO onWire(GoalLogVO log, const ServerCopy::Logs &server) const;
     /// Where it can, a week shows each Sunday with a pearl that its neighbour on the server hides. Otherwise it keeps

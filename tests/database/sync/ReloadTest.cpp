@@ -27,3 +27,25 @@ TEST_F(Sync, ARunReloadsTheListsOnceAndTheShownWeekAsSoonAsItsLogsArrive)
     EXPECT_EQ(changes, ofOneReload);
     EXPECT_EQ(shownMonday(), Pearl::Gold);
 }
+
+// Until the run's end reloads the lists, the week screen still shows the names that its download has just changed.
+TEST_F(Sync, ATapDuringARunLandsOnTheRitualOfItsRowAndOnlyOnTheTappedDay)
+{
+    connect();
+    ASSERT_TRUE(b.sync());
+    a.renameRitual(RUN, u"Walk"_s);
+    a.addRitual(RUN);
+    a.mark(RUN, DAY.addDays(2), Pearl::Blue);
+    ASSERT_TRUE(a.sync());
+
+    when(u"POST sync/finish"_s, [&] {
+        b.mark(RUN, DAY.addDays(3), Pearl::Gold); // Still the row of the ritual that is now "Walk".
+        return Fault::None;
+    });
+    ASSERT_TRUE(b.sync() && b.sync() && a.sync());
+    for (const Device *device : {&a, &b}) {
+        EXPECT_EQ(device->pearls(u"Walk"_s, DAY.addDays(-7), 14), u"GB.....G..G..."_s);
+        EXPECT_EQ(device->pearls(RUN, DAY.addDays(-7), 14), u".........B...."_s);
+    }
+    expectAgreement();
+}
