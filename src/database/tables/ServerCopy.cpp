@@ -80,6 +80,8 @@ void ServerCopy::moveRitual(const QString &oldKey, const QString &newKey)
 void ServerCopy::forgetRitual(const QString &key)
 {
     _sql.execute(u"DELETE FROM serverlogs WHERE goalkey = ?"_s, {key});
+    // An upload of it whose answer was lost is no longer known here either, once its logs are dropped.
+    _sql.execute(u"DELETE FROM sentlogs WHERE goalkey = ?"_s, {key});
 }
 
 void ServerCopy::restartFromLogsInStep()

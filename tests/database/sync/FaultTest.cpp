@@ -148,3 +148,20 @@ TEST_F(Sync, ADownloadThatCannotBeStoredIsUndoneAndFailsTheRun)
     a.sql(u"DROP TRIGGER full"_s);
     expectAgreement();
 }
+
+TEST_F(Sync, APearlWhoseAnswerWasLostComesBackWithItsRitualAfterADeletionHere)
+{
+    connect();
+    ASSERT_TRUE(b.sync());
+    when(u"PUT goallogs"_s, [] { return Fault::Unanswered; });
+    a.mark(RUN, DAY.addDays(2), Pearl::Blue);
+    a.settle();
+    a.deleteRitual(RUN);
+    a.settle();
+    b.renameRitual(RUN, u"Walk"_s); // Brings the ritual back, since the other device's edit came later.
+    b.settle();
+    ASSERT_TRUE(a.sync() && b.sync());
+    for (const Device *device : {&a, &b})
+        EXPECT_EQ(device->pearls(u"Walk"_s, DAY.addDays(-7), 14), u"GB.....G.B...."_s);
+    expectAgreement();
+}
