@@ -9,8 +9,8 @@
 using namespace Qt::StringLiterals;
 
 DatabaseHelper::DatabaseHelper(const Context &context)
-    : tables(context), downloads(context, tables), sync(context, tables, downloads), account(context, tables),
-      _context(context)
+    : tables(context), sync(context, tables, downloads), downloads(context, tables, sync.run()),
+      account(context, tables, sync.run()), _context(context)
 {
 }
 
@@ -75,7 +75,7 @@ bool DatabaseHelper::holds(RecordKind kind, const QString &key)
 
 void DatabaseHelper::reportLostChange()
 {
-    _context.app.bSyncErrorEncountered = true;
+    sync.run().fail(u"a change could not be stored"_s);
     _context.mobile.alerts.show({.title = u"Not Saved"_s,
                                  .text = u"The change could not be saved. Please check that this device has free "
                                          "storage, and try again."_s});

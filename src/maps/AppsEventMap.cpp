@@ -71,9 +71,15 @@ void AppsEventMap::routeLogs()
 
 void AppsEventMap::routeConfirmations()
 {
-    on(GoalEvent::DBCATEGORYUPDATED, [this](auto &e) { tables.categories.serverUpdateFinished(e.key, e.oldkey); });
+    const auto unlessClash = [this](const std::optional<QString> &clash) {
+        if (clash)
+            database.sync.run().fail(*clash);
+    };
+    on(GoalEvent::DBCATEGORYUPDATED,
+       [=, this](auto &e) { unlessClash(tables.categories.serverUpdateFinished(e.key, e.oldkey)); });
     on(GoalEvent::DBCATEGORYDELETED, [this](auto &e) { tables.categories.serverDeleteFinished(e.key, e.oldkey); });
-    on(GoalEvent::DBGOALUPDATED, [this](auto &e) { tables.goals.serverUpdateFinished(e.key, e.oldkey); });
+    on(GoalEvent::DBGOALUPDATED,
+       [=, this](auto &e) { unlessClash(tables.goals.serverUpdateFinished(e.key, e.oldkey)); });
     on(GoalEvent::DBGOALDELETED, [this](auto &e) { tables.goals.serverDeleteFinished(e.key, e.oldkey); });
     on(GoalLogEvent::DBGOALLOGUPDATED, [this](auto &e) { tables.logs.serverUpdateFinished(e.key, e.oldkey); });
 }

@@ -66,10 +66,11 @@ void MainEventMap::routeSettings()
     on(Event::SETTIMEZONE,
        [=, this](auto &e) { sendSetting(setting(u"settings/timezone"_s, "timezone", e.timezone)); });
     on(Event::SETSYNCTYPE, [=, this](auto &e) {
+        database.sync.run().setTwoWay(e.synctype == 1);
         sendChoice(
             setting(u"settings/synctype"_s, "synctype", e.synctype),
             [this, on = e.synctype == 1] {
-                if (on == context.mobile.b2WaySync)
+                if (on == context.mobile.b2WaySync())
                     context.settings().saveValue(Setting::TWO_WAY_SYNC_DUBIOUS, false);
             },
             SyncServer::Report::InLog);

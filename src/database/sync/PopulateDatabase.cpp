@@ -74,18 +74,21 @@ QList<Record> recordsOf(const EntityList &entities, Record (*read)(const Entity 
 
 } // namespace
 
-PopulateDatabase::PopulateDatabase(const Context &context, Tables &tables) : _context(context), _tables(tables) {}
+PopulateDatabase::PopulateDatabase(const Context &context, Tables &tables, SyncRun &run)
+    : _context(context), _tables(tables), _run(run)
+{
+}
 
 void PopulateDatabase::store(const EntityList &entities, const std::function<void()> &steps)
 {
     if (entities.isEmpty())
         return;
     // A run reloads the lists once, at its end, which knows of these changes by this.
-    _context.mobile.syncChanges = true;
+    _run.noteStored();
     _context.app.uiFeedbackVerbose(SyncNotice::Step);
     _tables.sqlConnection.transaction([&] {
         steps();
-        if (!_context.app.bSyncInProgress)
+        if (!_run.inProgress())
             _tables.sqlConnection.noteRecordsChanged();
     });
 }
@@ -164,12 +167,12 @@ void PopulateDatabase::mergeBeforeUpload(const EntityList &entities, bool awesom
     bool changed = false;
     _tables.sqlConnection.transaction([&] {
         changed = LogDownload(_context, _tables).store(logs);
-        if (changed && !_context.app.bSyncInProgress)
+        if (changed && !_run.inProgress())
             _tables.sqlConnection.noteRecordsChanged();
     });
     // Within a run the lists are read again once, at its end.
-    if (changed && _context.app.bSyncInProgress) {
-        _context.mobile.syncChanges = true;
+    if (changed && _run.inProgress()) {
+        _run.noteStored();
         refreshShownWeek(logs);
     }
 }

@@ -54,18 +54,20 @@ bool NamedRecordDAO<Record>::takesOverUnconfirmedName(const Record &record) cons
 }
 
 template <class Record>
-void NamedRecordDAO<Record>::serverUpdateFinished(const QString &key, const QString &oldKey)
+std::optional<QString> NamedRecordDAO<Record>::serverUpdateFinished(const QString &key, const QString &oldKey)
 {
     const std::optional<Record> sent = takeSent(sentKey(key, oldKey));
     if (!sent)
-        return;
+        return std::nullopt;
+    std::optional<QString> clash;
     _sql.transaction([&] {
         const std::optional<Record> row = find(sent->key);
         const std::optional<Record> holder = key == sent->key ? std::nullopt : find(key);
         if (holder &&
             (holder->onserver == SyncState::Deleted || (isUnsent(holder->onserver) && holder->name != sent->name))) {
             // The server went by a name that its record has given up here. Ours goes again once it knows.
-            _context.app.bSyncErrorEncountered = true;
+            clash =
+                u"the server took %1 \"%2\" for %3, which has given up that name here"_s.arg(_table, sent->name, key);
         } else if (row) {
             // The row may have changed again while its upload was under way; then it still has to go out.
             if (row->onserver != SyncState::Deleted)
@@ -79,6 +81,7 @@ void NamedRecordDAO<Record>::serverUpdateFinished(const QString &key, const QStr
             write(gone);
         }
     });
+    return clash;
 }
 
 template <class Record>

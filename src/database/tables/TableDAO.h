@@ -24,7 +24,7 @@ protected:
     /// Whether a stored change may go to the server at once, instead of waiting for the next sync.
     [[nodiscard]] bool mayUploadNow() const
     {
-        return _context.mobile.serverCallCheck() && !_context.app.bSyncInProgress;
+        return _context.mobile.serverCallCheck() && !_context.app.bSyncInProgress();
     }
 
     Context _context;
