@@ -65,8 +65,8 @@ bool DatabaseHelper::holds(RecordKind kind, const QString &key)
     case RecordKind::Goal:
         // The logs of a deleted ritual outlive its row.
         return tables.goals.find(key) ||
-               tables.sqlConnection.exists(u"SELECT 1 FROM goallogs WHERE goalkey = ? AND onserver = 3 LIMIT 1"_s,
-                                           {key});
+               tables.sqlConnection.exists(
+                   u"SELECT 1 FROM goallogs WHERE goalkey = ? AND %1 LIMIT 1"_s.arg(TableDAO::DELETED), {key});
     case RecordKind::GoalLog:
         return tables.logs.find(key).has_value();
     }

@@ -201,7 +201,7 @@ bool PopulateDatabase::releaseHeldBackUploads()
 
     const bool stored = _tables.sqlConnection.transaction([&] {
         for (const QString &key : logKeys) {
-            if (auto log = _tables.logs.find(key); log && log->onserver == SyncState::InStep) {
+            if (auto log = _tables.logs.find(key); log && !isWaiting(log->onserver)) {
                 log->onserver = SyncState::Changed;
                 _tables.logs.update(*log);
             }

@@ -74,7 +74,7 @@ bool CategoryDAO::deleteCategory(const QString &key)
 void CategoryDAO::attemptFixUp()
 {
     _sql.transaction([this] {
-        for (const CategoryVO &category : where(u"IFNULL(onserver, 0) IN (0, 2)"_s)) {
+        for (const CategoryVO &category : where(ON_SERVER)) {
             if (!Keys::isLocal(category.key))
                 continue;
             setState(category.key, SyncState::Created);

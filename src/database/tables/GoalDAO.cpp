@@ -58,7 +58,7 @@ void GoalDAO::postGoal(CRUD operation, GoalVO goal, bool moreFollow)
     // The server cannot place the ritual before it has heard of its category, which the next sync sends first.
     if (!Keys::isLocal(goal.key) && Keys::isLocal(goal.categorykey))
         return;
-    if (operation == CRUD::DELETE ? !_context.app.bSyncInProgress() : mayUploadNow())
+    if (mayUploadNow(operation == CRUD::DELETE ? AtOnce::RitualDelete : AtOnce::Change))
         _context.send(
             GoalEvent{.type = operation == CRUD::DELETE ? GoalEvent::DELETEGOAL : GoalEvent::PUTGOAL, .goalvo = goal});
 }

@@ -298,7 +298,7 @@ bool GoalLogDAO::agreesWithServer(const GoalLogVO &row) const
 void GoalLogDAO::attemptFixUp()
 {
     _sql.transaction([this] {
-        for (GoalLogVO log : where(u"IFNULL(onserver, 0) IN (0, 2)"_s)) {
+        for (GoalLogVO log : where(ON_SERVER)) {
             if (Keys::isLocal(log.key) || Keys::isLocal(log.goalkey)) {
                 log.onserver = SyncState::Created;
                 update(log);

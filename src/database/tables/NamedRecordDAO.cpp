@@ -35,7 +35,7 @@ template <class Record>
 std::optional<Record> NamedRecordDAO<Record>::beginUpload(const QString &key)
 {
     _sent = find(_context.app.current(_kind, key));
-    if (_sent && (_sent->onserver == SyncState::InStep || takesOverUnconfirmedName(*_sent)))
+    if (_sent && (!isWaiting(_sent->onserver) || takesOverUnconfirmedName(*_sent)))
         _sent.reset();
     return _sent;
 }
@@ -70,7 +70,7 @@ std::optional<QString> NamedRecordDAO<Record>::serverUpdateFinished(const QStrin
                 u"the server took %1 \"%2\" for %3, which has given up that name here"_s.arg(_table, sent->name, key);
         } else if (row) {
             // The row may have changed again while its upload was under way; then it still has to go out.
-            if (row->onserver != SyncState::Deleted)
+            if (isLive(row->onserver))
                 setState(row->key, row == sent ? SyncState::InStep : SyncState::Changed);
             changeKey(row->key, key);
         } else if (!holder) {
@@ -103,7 +103,7 @@ void NamedRecordDAO<Record>::storeDownloaded(const Record &record, const QSet<QS
 {
     _sql.transaction([&] {
         const std::optional<Record> held = find(record.key);
-        if (held && (isUnsent(held->onserver) || held->onserver == SyncState::Deleted))
+        if (held && isWaiting(held->onserver))
             return;
         if (!held) {
             // A namesake that the server may know under a key of its own is another record.
