@@ -37,9 +37,9 @@ void DatabaseHelper::initializeDatabase()
 
     // While the user's own switch is unconfirmed, values in the other layout mean that it was cut short.
     if (_context.settings().isOn(Setting::START_WEEK_DUBIOUS))
-        tables.logs.fixupGoalLogsForStartWeekChange();
-    else
-        tables.logs.convertForeignLayout();
+        connection.transaction([this] { tables.logs.fixupGoalLogsForStartWeekChange(); });
+    else if (tables.logs.holdsForeignLayout()) // so that a start with nothing to convert need not wait for the check
+        connection.transaction([this] { tables.logs.convertForeignLayout(); });
     connect(&connection, &SqlConnection::recordsChanged, this, &DatabaseHelper::listsStale);
 }
 

@@ -108,8 +108,10 @@ void Account::accept(const Entity &answer, bool signIn)
     mobile.signInUpInProgress = false;
 
     _context.app.username = answer.text(u"username");
-    _tables.user.setCredentials({*_context.app.username, answer.text(u"passhash")}, signIn);
-    takeIdentifier(answer.text(u"uniqueid"), !signIn);
+    _tables.sqlConnection.transaction([&] {
+        _tables.user.setCredentials({*_context.app.username, answer.text(u"passhash")}, signIn);
+        takeIdentifier(answer.text(u"uniqueid"), !signIn);
+    });
     // A choice that the server has not taken yet stands, and is sent again.
     const bool twoWayChosen = _context.settings().isOn(Setting::TWO_WAY_SYNC_DUBIOUS);
     if (!twoWayChosen)

@@ -79,7 +79,7 @@ void SyncEngine::storeSyncTime(const EntityList &status)
     if (status.isEmpty())
         _run.fail(u"no answer to sync/finish, so the sync time stays"_s);
     if (!_run.failed())
-        _tables.user.setLastSyncTime(status.first().text(u"servertime"));
+        _tables.sqlConnection.transaction([&] { _tables.user.setLastSyncTime(status.first().text(u"servertime")); });
 }
 
 void SyncEngine::cleanupLocalChanges()

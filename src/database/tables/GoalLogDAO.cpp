@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 void GoalLogDAO::postGoalLog(CRUD operation, GoalLogVO log)
 {
     if (operation == CRUD::AWESOME) {
-        _sql.transaction([&] { updateAwesome(log); });
+        _sql.within([&] { updateAwesome(log); });
         return;
     }
     const bool knowsItsRitual = !log.goalkey.isEmpty();
@@ -28,7 +28,7 @@ void GoalLogDAO::postGoalLog(CRUD operation, GoalLogVO log)
     else
         log.onserver = operation == CRUD::CREATESERVER ? SyncState::InStep : SyncState::Changed;
 
-    if (_sql.transaction([&] { write(log); }) && operation == CRUD::UPDATE && knowsItsRitual)
+    if (_sql.within([&] { write(log); }) && operation == CRUD::UPDATE && knowsItsRitual)
         uploadAtOnce(log);
 }
 
@@ -79,7 +79,7 @@ void GoalLogDAO::uploadAtOnce(const GoalLogVO &log) const
 void GoalLogDAO::deleteGoalLogs(const GoalVO &goal)
 {
     const QString key = goal.key.isEmpty() ? Keys::local(goal.name) : goal.key;
-    _sql.transaction([&] {
+    _sql.within([&] {
         _sql.execute(u"UPDATE goallogs SET onserver = 3 WHERE goalkey = ?"_s, {key});
         // Should another device bring the ritual back, its pearls come back as news.
         _copy.forgetRitual(key);
@@ -88,7 +88,7 @@ void GoalLogDAO::deleteGoalLogs(const GoalVO &goal)
 
 bool GoalLogDAO::fixupGoalLogsForStartWeekChange()
 {
-    return _sql.transaction([this] {
+    return _sql.within([this] {
         if (!StartWeekConversion(_context, _sql, *this, StartWeekConversion::Cause::User).run() || !mayUploadNow())
             return;
         for (const GoalLogVO &log : getGoalLogsLocalOnly(false) + getGoalLogsLocalOnly(true))
@@ -96,14 +96,15 @@ bool GoalLogDAO::fixupGoalLogsForStartWeekChange()
     });
 }
 
+bool GoalLogDAO::holdsForeignLayout()
+{
+    return StartWeekConversion(_context, _sql, *this, StartWeekConversion::Cause::OtherDevice).isNeeded();
+}
+
 void GoalLogDAO::convertForeignLayout()
 {
-    // Asked first, so that a start with nothing to convert need not wait for the file's check.
-    StartWeekConversion conversion(_context, _sql, *this, StartWeekConversion::Cause::OtherDevice);
-    if (!conversion.isNeeded())
-        return;
-    _sql.transaction([&] {
-        if (conversion.run())
+    _sql.within([&] {
+        if (StartWeekConversion(_context, _sql, *this, StartWeekConversion::Cause::OtherDevice).run())
             _sql.noteRecordsChanged();
     });
 }
@@ -113,12 +114,12 @@ bool GoalLogDAO::updateGoalLogs(const GoalVO &goal)
     const QString localKey = Keys::local(goal.name);
     if (_sql.exists(u"SELECT 1 FROM goals WHERE dbkey = ?"_s, {localKey}))
         return false;
-    return _sql.transaction([&] { updateGoalLogsEx(localKey, goal.key); });
+    return _sql.within([&] { updateGoalLogsEx(localKey, goal.key); });
 }
 
 void GoalLogDAO::updateGoalLogsEx(const QString &oldGoalKey, const QString &newGoalKey)
 {
-    _sql.transaction([&] {
+    _sql.within([&] {
         const QString liveLogs = u"goalkey = ? AND "_s + LIVE;
         QHash<int, GoalLogVO> there;
         for (const GoalLogVO &log : where(liveLogs, {newGoalKey}))
@@ -147,7 +148,7 @@ std::optional<QString> GoalLogDAO::changeKeyFromLocal(GoalLogVO &log)
         rename(log.key, *key);
         _sql.noteRecordsChanged();
     };
-    if (!key || !_sql.transaction(change))
+    if (!key || !_sql.within(change))
         return std::nullopt;
     log.key = log.dbkey = *key;
     return key;
@@ -255,7 +256,7 @@ void GoalLogDAO::serverUpdateFinished(const QString &key, const QString &oldKey)
     if (!_sent || _sent->key != sentKey(key, oldKey))
         return;
     const GoalLogVO sent = *std::exchange(_sent, {});
-    _sql.transaction([&] {
+    _sql.within([&] {
         _copy.confirm({.key = key,
                        .week = sent.week,
                        .goalkey = sent.goalkey,
@@ -297,7 +298,7 @@ bool GoalLogDAO::agreesWithServer(const GoalLogVO &row) const
 
 void GoalLogDAO::attemptFixUp()
 {
-    _sql.transaction([this] {
+    _sql.within([this] {
         for (GoalLogVO log : where(ON_SERVER)) {
             if (Keys::isLocal(log.key) || Keys::isLocal(log.goalkey)) {
                 log.onserver = SyncState::Created;

@@ -25,7 +25,7 @@ template <class Record>
 std::optional<QString> NamedRecordDAO<Record>::changeKeyFromLocal(Record &record)
 {
     const auto key = _context.app.getUniqueKeyByString(record.name, _kind);
-    if (!key || !_sql.transaction([&] { changeKey(record.key, *key); }))
+    if (!key || !_sql.within([&] { changeKey(record.key, *key); }))
         return std::nullopt;
     record.key = record.dbkey = *key;
     return key;
@@ -60,7 +60,7 @@ std::optional<QString> NamedRecordDAO<Record>::serverUpdateFinished(const QStrin
     if (!sent)
         return std::nullopt;
     std::optional<QString> clash;
-    _sql.transaction([&] {
+    _sql.within([&] {
         const std::optional<Record> row = find(sent->key);
         const std::optional<Record> holder = key == sent->key ? std::nullopt : find(key);
         if (holder &&
@@ -101,7 +101,7 @@ std::optional<Record> NamedRecordDAO<Record>::takeSent(const QString &key)
 template <class Record>
 void NamedRecordDAO<Record>::storeDownloaded(const Record &record, const QSet<QString> &listed)
 {
-    _sql.transaction([&] {
+    _sql.within([&] {
         const std::optional<Record> held = find(record.key);
         if (held && isWaiting(held->onserver))
             return;

@@ -53,7 +53,7 @@ void ServerCopy::remember(const GoalLogVO &log)
 
 void ServerCopy::confirm(const GoalLogVO &log)
 {
-    _sql.transaction([&] {
+    _sql.within([&] {
         remember(log);
         forgetSent({log.goalkey, log.week});
     });
@@ -84,7 +84,7 @@ void ServerCopy::forgetRitual(const QString &key)
 
 void ServerCopy::restartFromLogsInStep()
 {
-    _sql.transaction([this] {
+    _sql.within([this] {
         _sql.execute(u"DELETE FROM serverlogs"_s);
         _sql.execute(u"DELETE FROM sentlogs"_s);
         _sql.execute(Schema::SERVER_COPY_SEED);

@@ -5,7 +5,8 @@
 #include "enum/SyncState.h"
 #include "models/Context.h"
 
-/// What the table access classes share. Each of their operations is one transaction.
+/// What the table access classes share. They open no transaction: each of their operations runs within the one that
+/// its caller opened, and stores whole or not at all with it.
 class TableDAO {
 public:
     TableDAO(const Context &context, SqlConnection &connection) : _context(context), _sql(connection) {}

@@ -27,7 +27,7 @@ struct RunWithWork : TwoDevices {
             b.mark(RUN, DAY, u".B"_s);
         });
         if (firstSync) {
-            b.tables().user.setLastSyncTime({});
+            b.tables().sqlConnection.transaction([&] { b.tables().user.setLastSyncTime({}); });
             SyncRun &run = b->instances.database.sync.run();
             run.setLoggedInBefore(false);
             run.setTwoWay(false);
