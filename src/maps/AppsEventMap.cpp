@@ -72,16 +72,16 @@ void AppsEventMap::routeLogs()
 
 void AppsEventMap::routeConfirmations()
 {
-    const auto unlessClash = [this](const std::optional<QString> &clash) {
+    const auto failOnClash = [this](const std::optional<QString> &clash) {
         if (clash)
             database.sync.run().fail(*clash);
     };
     onChange(GoalEvent::DBCATEGORYUPDATED,
-             [=, this](auto &e) { unlessClash(tables.categories.serverUpdateFinished(e.key, e.oldkey)); });
+             [=, this](auto &e) { failOnClash(tables.categories.serverUpdateFinished(e.key, e.oldkey)); });
     onChange(GoalEvent::DBCATEGORYDELETED,
              [this](auto &e) { tables.categories.serverDeleteFinished(e.key, e.oldkey); });
     onChange(GoalEvent::DBGOALUPDATED,
-             [=, this](auto &e) { unlessClash(tables.goals.serverUpdateFinished(e.key, e.oldkey)); });
+             [=, this](auto &e) { failOnClash(tables.goals.serverUpdateFinished(e.key, e.oldkey)); });
     onChange(GoalEvent::DBGOALDELETED, [this](auto &e) { tables.goals.serverDeleteFinished(e.key, e.oldkey); });
     onChange(GoalLogEvent::DBGOALLOGUPDATED, [this](auto &e) { tables.logs.serverUpdateFinished(e.key, e.oldkey); });
 }

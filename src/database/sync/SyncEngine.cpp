@@ -34,7 +34,7 @@ void SyncEngine::getConnectionResults(const EntityList &status)
         syncDatabaseServer(CATEGORIES, static_cast<ServerStatus>(status.first().integer(u"serverstatus")));
         return;
     }
-    _run.fail(status.isEmpty() ? u"no answer to sync/start"_s : u"sync/start: not signed in"_s);
+    _run.fail(status.isEmpty() ? u"no usable answer to sync/start"_s : u"sync/start: not signed in"_s);
     cleanupLocalChanges();
 }
 
@@ -77,7 +77,7 @@ void SyncEngine::queueDownloads(ServerStatus status)
 void SyncEngine::storeSyncTime(const EntityList &status)
 {
     if (status.isEmpty())
-        _run.fail(u"no answer to sync/finish, so the sync time stays"_s);
+        _run.fail(u"no usable answer to sync/finish, so the sync time stays"_s);
     if (!_run.failed())
         _tables.sqlConnection.transaction([&] { _tables.user.setLastSyncTime(status.first().text(u"servertime")); });
 }
