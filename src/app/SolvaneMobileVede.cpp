@@ -28,6 +28,7 @@ std::optional<QString> SolvaneMobileVede::start()
     mobile.setNetworkAllowed(!settings.isOn(Setting::DISABLE_NETWORK));
     app.bMuteSounds = settings.isOn(Setting::NO_SOUNDS);
     mobile.initDataModel();
+    instances.database.sync.run().restore();
     if (const auto style = settings.text(Setting::PEARL_TYPE))
         app.setPearlType(style->section(u'.', 0, 0).toInt());
 
@@ -48,7 +49,7 @@ void SolvaneMobileVede::activate()
     if (!mobile.loggedIn || signedIn <= 0 || (age >= 0 && age <= SIGN_IN_LASTS.count()))
         return;
     context.send(LoginEvent{.type = LoginEvent::SIGNINDB, .bForceTry = true});
-    app.bServerReset = {};
+    instances.database.sync.run().forgetServerAnswers();
 }
 
 void SolvaneMobileVede::suspend()

@@ -9,8 +9,8 @@
 using namespace Qt::StringLiterals;
 
 DatabaseHelper::DatabaseHelper(const Context &context)
-    : tables(context), downloads(context, tables), sync(context, tables, downloads), account(context, tables),
-      _context(context)
+    : tables(context), sync(context, tables, downloads), downloads(context, tables, sync.run()),
+      account(context, tables, sync.run()), _context(context)
 {
 }
 
@@ -37,9 +37,9 @@ void DatabaseHelper::initializeDatabase()
 
     // While the user's own switch is unconfirmed, values in the other layout mean that it was cut short.
     if (_context.settings().isOn(Setting::START_WEEK_DUBIOUS))
-        tables.logs.fixupGoalLogsForStartWeekChange();
-    else
-        tables.logs.convertForeignLayout();
+        connection.transaction([this] { tables.logs.fixupGoalLogsForStartWeekChange(); });
+    else if (tables.logs.holdsForeignLayout()) // so that a start with nothing to convert need not wait for the check
+        connection.transaction([this] { tables.logs.convertForeignLayout(); });
     connect(&connection, &SqlConnection::recordsChanged, this, &DatabaseHelper::listsStale);
 }
 
@@ -65,8 +65,8 @@ bool DatabaseHelper::holds(RecordKind kind, const QString &key)
     case RecordKind::Goal:
         // The logs of a deleted ritual outlive its row.
         return tables.goals.find(key) ||
-               tables.sqlConnection.exists(u"SELECT 1 FROM goallogs WHERE goalkey = ? AND onserver = 3 LIMIT 1"_s,
-                                           {key});
+               tables.sqlConnection.exists(
+                   u"SELECT 1 FROM goallogs WHERE goalkey = ? AND %1 LIMIT 1"_s.arg(TableDAO::DELETED), {key});
     case RecordKind::GoalLog:
         return tables.logs.find(key).has_value();
     }
@@ -75,7 +75,7 @@ bool DatabaseHelper::holds(RecordKind kind, const QString &key)
 
 void DatabaseHelper::reportLostChange()
 {
-    _context.app.bSyncErrorEncountered = true;
+    sync.run().fail(u"a change could not be stored"_s);
     _context.mobile.alerts.show({.title = u"Not Saved"_s,
                                  .text = u"The change could not be saved. Please check that this device has free "
                                          "storage, and try again."_s});

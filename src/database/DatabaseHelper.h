@@ -22,8 +22,9 @@ public:
     void dumpDatabaseToFiles(const QString &folder, const QString &firstColumn);
 
     Tables tables;
-    PopulateDatabase downloads;
+    /// Before the downloads and the account, which report to its run; it reaches the downloads only once a run ends.
     SyncEngine sync;
+    PopulateDatabase downloads;
     Account account;
 
 signals:

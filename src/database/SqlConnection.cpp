@@ -139,6 +139,8 @@ int SqlConnection::executeValues(const QString &sql, const QVariantList &paramet
 
 int SqlConnection::change(const QString &sql, std::span<const QVariant> parameters)
 {
+    // A write on its own would be stored even when the operation that it belongs to is undone.
+    Q_ASSERT_X(_inTransaction, "SqlConnection", qPrintable(u"a write outside a transaction: "_s + sql));
     if (_inTransaction) {
         const QSqlQuery *query = run(sql, parameters);
         return query ? query->numRowsAffected() : 0;
@@ -155,6 +157,8 @@ bool SqlConnection::transaction(const std::function<void()> &steps)
     }
     if (!awaitCheck())
         return false;
+    // Before BEGIN, not after it: a tap that still waits is stored now, in a transaction of its own, on the rows that
+    // it was made for. Sent within this one, it would be undone whenever this one fails.
     emit aboutToChange();
     _inTransaction = true;
     run(u"BEGIN"_s, {});
@@ -170,6 +174,12 @@ bool SqlConnection::transaction(const std::function<void()> &steps)
     else if (changed)
         emit recordsChanged();
     return stored;
+}
+
+bool SqlConnection::within(const std::function<void()> &steps)
+{
+    Q_ASSERT_X(_inTransaction, "SqlConnection::within", "the caller has opened no transaction");
+    return transaction(steps);
 }
 
 QSqlQuery *SqlConnection::run(const QString &sql, std::span<const QVariant> parameters)

@@ -49,7 +49,11 @@ public:
     int executeValues(const QString &sql, const QVariantList &parameters);
 
     /// Stores all that `steps` writes, or, when any of its statements fails, none of it. Transactions nest.
+    /// The event maps open them, and the sync engine one for each answer that it stores; the tables run within them.
     bool transaction(const std::function<void()> &steps);
+    /// For the tables: runs `steps` within the transaction that their caller has opened, which a debug build checks.
+    /// False once a statement of that transaction has failed; then none of it is stored.
+    bool within(const std::function<void()> &steps);
     /// Within a transaction: it changes records behind the managers' backs.
     void noteRecordsChanged() { _recordsChanged = true; }
     /// Outside a transaction: records that are stored already changed behind the managers' backs.

@@ -79,7 +79,7 @@ void GoalLogManager::setupFetchedWeekAwesome(const GoalLogList &logs, const Date
     // The rituals, or the logs that a sync has stored, may make other days awesome; past weeks keep theirs. A run
     // reloads the lists again when it has ended, and only then can the change go to the server at once.
     const auto today = thisWeek();
-    if (_listChanged && !_context.app.bSyncInProgress && today && today->week == date.week) {
+    if (_listChanged && !_context.app.bSyncInProgress() && today && today->week == date.week) {
         _listChanged = false;
         setupSuperManWeek(1, DAYS_PER_WEEK, std::nullopt);
     }

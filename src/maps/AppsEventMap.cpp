@@ -50,14 +50,15 @@ void AppsEventMap::routeRecords()
 
     on(CommentEvent::DBGETCOMMENTS,
        [this](auto &e) { comments.setupFetchedComments(tables.comments.getComments(), e.weeknum, e.dow); });
-    on(CommentEvent::DBPOSTCOMMENT, [this](auto &e) { tables.comments.postComment(e.nType, e.commentvo); });
-    on(CommentEvent::DBDELETECOMMENT, [this](auto &e) { tables.comments.postComment(CRUD::DELETE, e.commentvo); });
+    onChange(CommentEvent::DBPOSTCOMMENT, [this](auto &e) { tables.comments.postComment(e.nType, e.commentvo); });
+    onChange(CommentEvent::DBDELETECOMMENT,
+             [this](auto &e) { tables.comments.postComment(CRUD::DELETE, e.commentvo); });
 }
 
 void AppsEventMap::routeLogs()
 {
     GoalLogDAO &table = tables.logs;
-    on(GoalLogEvent::DBPOSTGOALLOG, [&](auto &e) { table.postGoalLog(e.nType, e.goallogvo, e.shown); });
+    onChange(GoalLogEvent::DBPOSTGOALLOG, [&](auto &e) { table.postGoalLog(e.nType, e.goallogvo, e.shown); });
     on(GoalLogEvent::CHANGESTARTWEEK, [this](auto &) { changeStartWeek(); });
     on(GoalLogEvent::GETDATABASEWEEK,
        [&](auto &e) { logs.setupFetchedWeekGoalLogs(table.getWeekGoalLogs(e.datevo), e.datevo); });
@@ -71,11 +72,18 @@ void AppsEventMap::routeLogs()
 
 void AppsEventMap::routeConfirmations()
 {
-    on(GoalEvent::DBCATEGORYUPDATED, [this](auto &e) { tables.categories.serverUpdateFinished(e.key, e.oldkey); });
-    on(GoalEvent::DBCATEGORYDELETED, [this](auto &e) { tables.categories.serverDeleteFinished(e.key, e.oldkey); });
-    on(GoalEvent::DBGOALUPDATED, [this](auto &e) { tables.goals.serverUpdateFinished(e.key, e.oldkey); });
-    on(GoalEvent::DBGOALDELETED, [this](auto &e) { tables.goals.serverDeleteFinished(e.key, e.oldkey); });
-    on(GoalLogEvent::DBGOALLOGUPDATED, [this](auto &e) { tables.logs.serverUpdateFinished(e.key, e.oldkey); });
+    const auto failOnClash = [this](const std::optional<QString> &clash) {
+        if (clash)
+            database.sync.run().fail(*clash);
+    };
+    onChange(GoalEvent::DBCATEGORYUPDATED,
+             [=, this](auto &e) { failOnClash(tables.categories.serverUpdateFinished(e.key, e.oldkey)); });
+    onChange(GoalEvent::DBCATEGORYDELETED,
+             [this](auto &e) { tables.categories.serverDeleteFinished(e.key, e.oldkey); });
+    onChange(GoalEvent::DBGOALUPDATED,
+             [=, this](auto &e) { failOnClash(tables.goals.serverUpdateFinished(e.key, e.oldkey)); });
+    onChange(GoalEvent::DBGOALDELETED, [this](auto &e) { tables.goals.serverDeleteFinished(e.key, e.oldkey); });
+    onChange(GoalLogEvent::DBGOALLOGUPDATED, [this](auto &e) { tables.logs.serverUpdateFinished(e.key, e.oldkey); });
 }
 
 void AppsEventMap::routeAccount()
@@ -121,14 +129,19 @@ void AppsEventMap::routeSync()
 
 void AppsEventMap::loadLists()
 {
-    goals.setGoalCategories(tables.categories.getCategories());
+    std::optional<CategoryList> categories = tables.categories.getCategories();
+    // A file without categories is given the default ones. Only then does a load wait for the file's check.
+    if (categories && categories->isEmpty() &&
+        tables.sqlConnection.transaction([this] { tables.categories.storeDefaults(); }))
+        categories = tables.categories.getCategories();
+    goals.setGoalCategories(categories);
     goals.setGoals(tables.goals.getGoals());
 }
 
 void AppsEventMap::changeStartWeek()
 {
     // Values that stay in the old layout need the old first day, or their Sundays would vanish.
-    if (!tables.logs.fixupGoalLogsForStartWeekChange()) {
+    if (!tables.sqlConnection.transaction([this] { tables.logs.fixupGoalLogsForStartWeekChange(); })) {
         context.app.setStartWeekMonday(!context.app.bStartWeekMonday());
         context.settings().saveValue(Setting::START_WEEK_MONDAY, context.app.bStartWeekMonday());
     }

@@ -66,10 +66,11 @@ void MainEventMap::routeSettings()
     on(Event::SETTIMEZONE,
        [=, this](auto &e) { sendSetting(setting(u"settings/timezone"_s, "timezone", e.timezone)); });
     on(Event::SETSYNCTYPE, [=, this](auto &e) {
+        database.sync.run().setTwoWay(e.synctype == 1);
         sendChoice(
             setting(u"settings/synctype"_s, "synctype", e.synctype),
             [this, on = e.synctype == 1] {
-                if (on == context.mobile.b2WaySync)
+                if (on == context.mobile.b2WaySync())
                     context.settings().saveValue(Setting::TWO_WAY_SYNC_DUBIOUS, false);
             },
             SyncServer::Report::InLog);
@@ -124,17 +125,25 @@ void MainEventMap::uploadLog(const QString &key, Sequence sequence)
         // Should a repair not get through, the log waits, or the two logs of a Sunday would tell it differently.
         const auto repairFailed = std::make_shared<bool>(false);
         for (const GoalLogVO &repair : tables.logs.sundayRepairs(key)) {
-            gaeService.sendNext({.request =
-                                     [this, repair] {
-                                         tables.logs.beginRepair();
-                                         tables.logs.serverCopy().noteSending(repair);
-                                         return ServerRequest::upload(repair);
-                                     },
-                                 .answered = [this, repair](auto &) { tables.logs.serverCopy().confirm(repair); },
-                                 .failed = [repairFailed] { *repairFailed = true; }});
+            gaeService.sendNext(
+                {.request =
+                     [this, repair] {
+                         tables.logs.beginRepair();
+                         tables.sqlConnection.transaction([&] { tables.logs.serverCopy().noteSending(repair); });
+                         return ServerRequest::upload(repair);
+                     },
+                 .answered =
+                     [this, repair](auto &) {
+                         tables.sqlConnection.transaction([&] { tables.logs.serverCopy().confirm(repair); });
+                     },
+                 .failed = [repairFailed] { *repairFailed = true; }});
         }
         gaeService.sendNext({.request = [this, key, repairFailed]() -> std::optional<ServerRequest> {
-            return *repairFailed ? std::nullopt : ServerRequest::uploadOf(tables.logs.beginUpload(key));
+            if (*repairFailed)
+                return std::nullopt;
+            std::optional<GoalLogVO> log;
+            tables.sqlConnection.transaction([&] { log = tables.logs.beginUpload(key); });
+            return ServerRequest::uploadOf(log);
         }});
     };
     gaeService.send({.request = look, .answered = merged, .sequence = sequence});

@@ -4,17 +4,13 @@
 #include "models/PearlImages.h"
 #include "models/RecordKeys.h"
 #include "models/SyncFeedback.h"
+#include "models/SyncRun.h"
 #include "platform/SoundPlayer.h"
 #include "services/DateDealings.h"
 
-#include <QFlags>
 #include <QSize>
 
 struct Platform;
-
-/// The server's answers that are acted on only once.
-/// `SignInFailed`: the sign-in that a lost session called for did not get through, so the next run may try again.
-enum class ServerAnswerSeen { DatabaseReset = 1, NotSignedIn = 2, SignInFailed = 4 };
 
 /// The display and sync state of the whole app. It fronts the key makers and the sync feedback.
 class ApplicationDataModel : public QObject,
@@ -52,6 +48,12 @@ public:
     /// Plays a sound unless the user has turned them off.
     void play(Sound sound) const;
 
+    /// The sync engine's run, which this reads and never writes.
+    void followSync(const SyncRun &run) { _sync = &run; }
+    [[nodiscard]] const SyncRun *sync() const { return _sync; }
+    [[nodiscard]] bool bSyncInProgress() const { return _sync && _sync->inProgress(); }
+    [[nodiscard]] bool bSyncErrorEncountered() const { return _sync && _sync->failed(); }
+
     [[nodiscard]] QString currentState() const { return _currentState; }
     void setState(const QString &state);
 
@@ -67,9 +69,6 @@ public:
     bool bVerboseUI = false;
     std::optional<QString> username;
     int nInitialized = 0; ///< 1 once the first load of the run has been asked for.
-    bool bSyncInProgress = false;
-    bool bSyncErrorEncountered = false;
-    QFlags<ServerAnswerSeen> bServerReset;
 
 signals:
     /// The size, the orientation or the pearl style has changed.
@@ -82,4 +81,5 @@ private:
     int _pearlType = 0;
     double _pearlAspectRatio = 1;
     QString _currentState;
+    const SyncRun *_sync = nullptr;
 };

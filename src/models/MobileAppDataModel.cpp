@@ -26,8 +26,6 @@ void MobileAppDataModel::initDataModel()
         watchServer();
 
     const SettingsStore &settings = *_platform.settings;
-    bLoggedInBefore = settings.isOn(Setting::LOGGED_IN_BEFORE);
-    b2WaySync = settings.isOn(Setting::TWO_WAY_SYNC);
     bNotifications = settings.isOn(Setting::ENABLE_NOTIFICATIONS);
     if (const QString time = settings.value(Setting::NOTIFY_TIME).toString(); NotificationService::readTime(time))
         strNotifyTime = time;

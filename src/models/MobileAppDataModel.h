@@ -46,6 +46,9 @@ public:
     [[nodiscard]] bool bStartWeekMonday() const { return _app.bStartWeekMonday(); }
     [[nodiscard]] bool tabletMode() const { return _app.tabletMode; }
     [[nodiscard]] bool portraitMode() const { return _app.portraitMode; }
+    /// This device has been through a sync.
+    [[nodiscard]] bool bLoggedInBefore() const { return _app.sync() && _app.sync()->loggedInBefore(); }
+    [[nodiscard]] bool b2WaySync() const { return _app.sync() && _app.sync()->twoWay(); }
 
     /// The text "null" for a missing key.
     [[nodiscard]] QString getPersistenceProperty(const QString &key) const;
@@ -68,10 +71,7 @@ public:
     bool loggedIn = false;
     bool signInUpInProgress = false;
     bool initialLoadDone = false; ///< The first load of the run and its sign-in attempt have ended.
-    bool syncChanges = false;     ///< A download of this run has stored something.
-    bool bLoggedInBefore = false; ///< This device has been through a sync.
-    bool b2WaySync = false;
-    bool skipjack = false; ///< The user does not want to be asked to sign up.
+    bool skipjack = false;        ///< The user does not want to be asked to sign up.
     QString signInAddress; ///< Typed into the last sign-in or sign-up form that was sent, for the form of a refusal.
     bool bNotifications = false;
     bool bHackEvernoteAuth = false; ///< Evernote has just been authorised, so publishing is to open again.

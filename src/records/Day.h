@@ -5,16 +5,24 @@
 /// A calendar date as the days since the Sunday that opens week 0, which is the same in either layout.
 ///
 /// A week value's slot s of week w holds day 7w + s, so the Sunday 7w stands in two values: in slot 0 of week w and
-/// in slot 7 of week w - 1. Each layout shows one of the two.
+/// in slot 7 of week w - 1. Each layout shows one of the two. This is the one place that hands a Sunday from one
+/// layout to the other: whatever moves a day between values goes by `weekIn` and `slotIn`.
 struct Day {
     int number = 0;
 
     [[nodiscard]] static constexpr Day of(int week, int slot) { return {week * DAYS_PER_WEEK + slot}; }
+    /// The Sunday that a week's value shows in the layout.
+    [[nodiscard]] static constexpr Day sundayOf(int week, FirstDay layout)
+    {
+        return of(week, slotOf(sundayColumn(layout), layout));
+    }
     [[nodiscard]] constexpr bool isSunday() const { return number % DAYS_PER_WEEK == 0; }
     /// The week whose value the layout shows this day in, and the slot there.
     [[nodiscard]] constexpr int weekIn(FirstDay firstDay) const
     {
-        return (number - (firstDay == FirstDay::Monday ? 1 : 0)) / DAYS_PER_WEEK;
+        const int days = number - (firstDay == FirstDay::Monday ? 1 : 0);
+        // Rounded down, also before week 0.
+        return days / DAYS_PER_WEEK - (days % DAYS_PER_WEEK < 0 ? 1 : 0);
     }
     [[nodiscard]] constexpr int slotIn(FirstDay firstDay) const { return number - weekIn(firstDay) * DAYS_PER_WEEK; }
 

@@ -17,12 +17,6 @@ constexpr FirstDay otherThan(FirstDay firstDay)
     return firstDayOf(firstDay == FirstDay::Sunday);
 }
 
-/// The week in which a week's Sunday stands when the other day comes first.
-constexpr int weekAcrossSunday(int week, FirstDay firstDay)
-{
-    return static_cast<int>(week + (firstDay == FirstDay::Monday ? 1LL : -1LL));
-}
-
 enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 constexpr bool isColumn(int column)

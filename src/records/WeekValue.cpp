@@ -48,11 +48,6 @@ WeekValue WeekValue::flaggedFor(FirstDay firstDay) const
     return WeekValue(firstDay == FirstDay::Monday ? _bits | MONDAY_FLAGS : _bits & ~MONDAY_FLAGS);
 }
 
-WeekValue WeekValue::withSunday(Pearl pearl, FirstDay firstDay) const
-{
-    return withSlot(slotOf(sundayColumn(firstDay), firstDay), pearl);
-}
-
 Pearl WeekValue::inSlot(int slot) const
 {
     const int bits = (_bits >> (2 * slot)) & SLOT_MASK;

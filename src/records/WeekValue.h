@@ -43,8 +43,6 @@ public:
     [[nodiscard]] WeekValue flaggedFor(FirstDay firstDay) const;
     /// The Sunday that the given layout shows.
     [[nodiscard]] Pearl sunday(FirstDay firstDay) const { return at(sundayColumn(firstDay), firstDay); }
-    /// Replaces that Sunday and touches no other bit.
-    [[nodiscard]] WeekValue withSunday(Pearl pearl, FirstDay firstDay) const;
 
     /// Slot 0 is the Sunday that opens the week number, slot 7 the Sunday after it.
     static constexpr int SLOTS = 8;

@@ -10,5 +10,5 @@ void FaultHandler::recordFaultEx(const QString &fault) const
 {
     _context.mobile.utils.errorLogs(fault);
     _context.app.setLastSyncMode(StatusIcon::RedSlash);
-    _context.app.bSyncErrorEncountered = true;
+    _run.fail(fault);
 }

@@ -5,7 +5,7 @@
 /// Records a request that failed: in the error log, on the sync icon, and against the run that is under way.
 class FaultHandler {
 public:
-    explicit FaultHandler(const Context &context) : _context(context) {}
+    FaultHandler(const Context &context, SyncRun &run) : _context(context), _run(run) {}
 
     /// Also puts "Sync Failed" on the strip.
     void recordFault(const QString &fault) const;
@@ -13,4 +13,5 @@ public:
 
 private:
     Context _context;
+    SyncRun &_run;
 };

@@ -8,7 +8,6 @@ using namespace Qt::StringLiterals;
 
 void GaeParser::parseXML(const ServerAnswer &answer) const
 {
-    ApplicationDataModel &app = _context.app;
     switch (answer.type) {
     case ServerAnswer::Type::Entities:
         break;
@@ -20,13 +19,11 @@ void GaeParser::parseXML(const ServerAnswer &answer) const
         notLoggedIn();
         break;
     case ServerAnswer::Type::DatabaseReset:
-        if (!app.bServerReset.testFlag(ServerAnswerSeen::DatabaseReset)) {
-            app.bServerReset |= ServerAnswerSeen::DatabaseReset;
+        if (_run.takeDatabaseReset())
             _context.send(MobileEvent{.type = MobileEvent::DBRESET});
-        }
         break;
     case ServerAnswer::Type::Error:
-        app.setLastSyncMode(StatusIcon::Red);
+        _context.app.setLastSyncMode(StatusIcon::Red);
         _context.mobile.utils.errorLogs(u"Error Code recieved from Server: "_s + answer.code);
         break;
     }
@@ -34,7 +31,7 @@ void GaeParser::parseXML(const ServerAnswer &answer) const
 
 void GaeParser::notLoggedIn() const
 {
-    if (!_context.app.bServerReset.testFlag(ServerAnswerSeen::NotSignedIn))
+    if (!_run.awaitsSession())
         _context.send(MobileEvent{.type = MobileEvent::SIGNINDB});
 }
 

@@ -6,7 +6,7 @@
 /// Turns the server's confirmations and refusals into events, whichever request they answer.
 class GaeParser {
 public:
-    explicit GaeParser(const Context &context) : _context(context) {}
+    GaeParser(const Context &context, SyncRun &run) : _context(context), _run(run) {}
 
     /// The events have been handled when this returns.
     void parseXML(const ServerAnswer &answer) const;
@@ -17,4 +17,5 @@ private:
     void confirm(const ServerAnswer &answer) const;
 
     Context _context;
+    SyncRun &_run;
 };

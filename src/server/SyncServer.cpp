@@ -4,7 +4,10 @@
 
 using namespace Qt::StringLiterals;
 
-SyncServer::SyncServer(const Context &context) : _context(context), _parser(context), _faults(context) {}
+SyncServer::SyncServer(const Context &context, SyncRun &run)
+    : _context(context), _run(run), _parser(context, run), _faults(context, run)
+{
+}
 
 void SyncServer::send(Call call)
 {
@@ -63,7 +66,7 @@ void SyncServer::conclude(const Call &call, const ServerRequest &request, const 
         if (!answer->isRefusal())
             recordFailure(call, request.description() + u": Unexpected answer"_s);
         else if (call.lane == Lane::Records)
-            _context.app.bSyncErrorEncountered = true;
+            _run.fail(request.description() + u": Refused"_s);
     }
     if (call.failed)
         call.failed();

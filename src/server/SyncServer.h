@@ -27,7 +27,8 @@ public:
         Sequence sequence = nullptr;
     };
 
-    explicit SyncServer(const Context &context);
+    /// `run` hears of every failure that a report names.
+    SyncServer(const Context &context, SyncRun &run);
 
     void send(Call call);
     /// From an answer's handler: the call goes next, before those already waiting in its lane, and after any that
@@ -44,6 +45,7 @@ private:
     void finishFirst(Lane lane);
 
     Context _context;
+    SyncRun &_run;
     GaeParser _parser;
     FaultHandler _faults;
     std::array<std::deque<Call>, 2> _lanes;

@@ -110,3 +110,20 @@ TEST(DatabaseFailure, AFileWithoutTheIndexesGetsThemAndKeepsItsPearls)
     EXPECT_EQ(device.sql(indexes).size(), 4);
     EXPECT_EQ(device.sql(u"SELECT sql FROM sqlite_master WHERE type = 'table'"_s), tables);
 }
+
+TEST(DatabaseFailureDeathTest, ATableThatWritesOutsideATransactionIsCaught)
+{
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "Only a build with assertions checks it.";
+#endif
+    // The app has threads of its own, so the child starts afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Device device;
+    device.addRitual(u"Run"_s);
+    device.mark(u"Run"_s, SUNDAY, u"G"_s);
+    const GoalVO ritual = device.ritual(u"Run"_s);
+    // Each operation of a table runs within its caller's transaction, or it would be stored even when that is undone.
+    EXPECT_DEATH(device.tables().logs.deleteGoalLogs(ritual), "no transaction");
+    device.tables().sqlConnection.transaction([&] { device.tables().logs.deleteGoalLogs(ritual); });
+    EXPECT_THAT(device.sql(u"SELECT onserver FROM goallogs WHERE goalname = 'Run'"_s), testing::ElementsAre(u"3"_s));
+}

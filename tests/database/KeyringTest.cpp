@@ -79,8 +79,10 @@ TEST(Keyring, KeepsEachDataFoldersDigestOverARestart)
     Device first(withRealKeyring());
     Device second(withRealKeyring());
 
-    first.tables().user.setCredentials({Device::USER, DIGEST});
-    second.tables().user.setCredentials({Device::USER, OTHER_DIGEST});
+    first.tables().sqlConnection.transaction([&] { first.tables().user.setCredentials({Device::USER, DIGEST}); });
+    second.tables().sqlConnection.transaction([&] {
+        second.tables().user.setCredentials({Device::USER, OTHER_DIGEST});
+    });
     first.restart();
     second.restart();
 
@@ -112,7 +114,9 @@ TEST(Keyring, WithoutOneADigestLastsForTheRunAndReachesNoFile)
         ASSERT_TRUE(waitUntil([&] { return device.errorLog().contains(u"kept for this run only"); }));
     };
 
-    device.tables().user.setCredentials({Device::USER, OTHER_DIGEST});
+    device.tables().sqlConnection.transaction([&] {
+        device.tables().user.setCredentials({Device::USER, OTHER_DIGEST});
+    });
     waitForComplaint();
     EXPECT_EQ(digestOf(device), OTHER_DIGEST);
     EXPECT_FALSE(anyFileHolds(device, OTHER_DIGEST));

@@ -78,4 +78,7 @@ TEST(WeekValue, ASundayThatTwoWeeksHoldIsReadTheSameWhateverTheOrder)
     EXPECT_EQ(Day::of(861, 7).weekIn(Monday), 861);
     EXPECT_EQ(Day::of(861, 7).weekIn(Sunday), 862);
     EXPECT_EQ(Day::of(861, 7).slotIn(Sunday), 0);
+    // The first Sunday closes the week before it from Monday, also when that week is number -1.
+    EXPECT_EQ(Day::of(0, 0).weekIn(Monday), -1);
+    EXPECT_EQ(Day::of(0, 0).slotIn(Monday), 7);
 }

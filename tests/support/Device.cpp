@@ -71,7 +71,7 @@ void Device::settle()
         runDeferredCalls();
         if (!idle())
             continue;
-        if (!_app->app.bSyncInProgress)
+        if (!_app->app.bSyncInProgress())
             break;
         ASSERT_LT(pauses, 100) << "A sync run never ends";
         clock->advance(500ms);
@@ -175,7 +175,7 @@ bool Device::sync()
     _app->app.uiFeedbackVerbose(SyncNotice::Started);
     send(DatabaseSyncEvent{.type = DatabaseSyncEvent::STARTSYNC});
     settle();
-    return !_app->app.bSyncErrorEncountered;
+    return !_app->app.bSyncErrorEncountered();
 }
 
 GoalVO Device::ritual(const QString &name) const

@@ -16,7 +16,9 @@ bool isValid(const EntityList &answer)
 
 } // namespace
 
-Account::Account(const Context &context, Tables &tables) : _context(context), _tables(tables) {}
+Account::Account(const Context &context, Tables &tables, SyncRun &run) : _context(context), _tables(tables), _run(run)
+{
+}
 
 void Account::loadedFromDB()
 {
@@ -47,7 +49,7 @@ void Account::signInWith(const std::optional<Credentials> &credentials)
     const bool sessionLost = std::exchange(_sessionLost, false);
     if (credentials && mobile.serverCallCheck(true)) {
         if (sessionLost)
-            _context.app.bServerReset |= ServerAnswerSeen::NotSignedIn;
+            _run.noteSessionSought();
         if (!mobile.initialLoadDone)
             _context.app.uiFeedbackVerbose(SyncNotice::Step);
         _context.send(LoginEvent{.type = LoginEvent::SIGNIN,
@@ -67,8 +69,7 @@ void Account::getSignInResults(const EntityList &answer)
 {
     _signingIn = false;
     if (!isValid(answer)) {
-        if (_context.app.bServerReset.testFlag(ServerAnswerSeen::NotSignedIn))
-            _context.app.bServerReset |= ServerAnswerSeen::SignInFailed;
+        _run.noteSessionRefused();
         refuse(answer.isEmpty()                               ? LoginEvent::SERVERFAIL_LOGIN
                : answer.first().text(u"error") == u"password" ? LoginEvent::INCORRECT_PASSWORD
                                                               : LoginEvent::NOSUCH_USERNAME);
@@ -102,23 +103,23 @@ void Account::accept(const Entity &answer, bool signIn)
 {
     MobileAppDataModel &mobile = _context.mobile;
     // A run that spans two sessions, perhaps of two accounts, must not store its time.
-    if (_context.app.bSyncInProgress)
-        _context.app.bSyncErrorEncountered = true;
+    if (_run.inProgress())
+        _run.fail(u"signed in anew while it ran, perhaps to another account"_s);
     mobile.signInUpInProgress = false;
 
     _context.app.username = answer.text(u"username");
-    _tables.user.setCredentials({*_context.app.username, answer.text(u"passhash")}, signIn);
-    takeIdentifier(answer.text(u"uniqueid"), !signIn);
+    _tables.sqlConnection.transaction([&] {
+        _tables.user.setCredentials({*_context.app.username, answer.text(u"passhash")}, signIn);
+        takeIdentifier(answer.text(u"uniqueid"), !signIn);
+    });
     // A choice that the server has not taken yet stands, and is sent again.
     const bool twoWayChosen = _context.settings().isOn(Setting::TWO_WAY_SYNC_DUBIOUS);
-    if (!twoWayChosen) {
-        mobile.b2WaySync = !signIn || answer.integer(u"twowaysync") == 1;
-        _context.settings().saveValue(Setting::TWO_WAY_SYNC, mobile.b2WaySync);
-    }
+    if (!twoWayChosen)
+        _run.setTwoWay(!signIn || answer.integer(u"twowaysync") == 1);
     _context.send(LoginEvent{.type = LoginEvent::LOGIN_SUCCESS});
 
     if (twoWayChosen)
-        _context.send(NotificationEvent{.type = NotificationEvent::SETSYNCTYPE, .synctype = mobile.b2WaySync ? 1 : 0});
+        _context.send(NotificationEvent{.type = NotificationEvent::SETSYNCTYPE, .synctype = _run.twoWay() ? 1 : 0});
     if (_context.settings().isOn(Setting::START_WEEK_DUBIOUS))
         _context.send(NotificationEvent{.type = NotificationEvent::SETCALENDARTYPE,
                                         .calendartype = mobile.bStartWeekMonday() ? 1 : 0});
@@ -137,8 +138,7 @@ void Account::takeIdentifier(const QString &id, bool newAccount)
     const bool isOther = !id.isEmpty() && id != u"invalid" && id != _context.app.uniqueID();
     if ((!isOther && !newAccount) || !_tables.user.setLastSyncTime({}))
         return;
-    _context.mobile.bLoggedInBefore = false;
-    _context.settings().setValue(Setting::LOGGED_IN_BEFORE, {});
+    _run.setLoggedInBefore(false);
     _tables.logs.serverCopy().restartFromLogsInStep();
     if (isOther) {
         _context.app.setUniqueID(id);

@@ -8,7 +8,7 @@
 /// A request that failed counts as an answer without an entity.
 class Account : public QObject {
 public:
-    Account(const Context &context, Tables &tables);
+    Account(const Context &context, Tables &tables, SyncRun &run);
 
     /// Ends every load of the lists. The first of a run starts the automatic sign-in.
     void loadedFromDB();
@@ -32,6 +32,7 @@ private:
 
     Context _context;
     Tables &_tables;
+    SyncRun &_run;
     bool _bLoginTried = false;
     bool _signingIn = false; ///< An automatic sign-in is waiting for the keyring or for its answer.
     bool _sessionLost = false;

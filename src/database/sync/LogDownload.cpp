@@ -70,14 +70,14 @@ bool LogDownload::attachToRitual(GoalLogVO &log) const
         return Keys::isLocal(log.goalkey) || log.goalkey.isEmpty() || !_goalNames.contains(log.goalname);
     }
     log.goalname = goal->name;
-    return goal->onserver != SyncState::Deleted;
+    return isLive(goal->onserver);
 }
 
 void LogDownload::readLocal(int firstWeek, int lastWeek)
 {
     // Of two logs for one ritual and week, the later one counts, as on the week screen.
     for (const GoalLogVO &log :
-         _tables.logs.where(u"week BETWEEN ? AND ? AND onserver IS NOT 3"_s, {firstWeek - 1, lastWeek + 1}))
+         _tables.logs.where(u"week BETWEEN ? AND ? AND "_s + TableDAO::LIVE, {firstWeek - 1, lastWeek + 1}))
         _local.insert({log.goalkey, log.week}, log);
 }
 
@@ -114,8 +114,7 @@ void LogDownload::write()
         _tables.logs.update(row);
         // A log that is in step goes under the server's key, so that its next upload replaces the server's.
         const QString serverKey = _server.value(place).key;
-        if (row.onserver == SyncState::InStep && !serverKey.isEmpty() && serverKey != row.key &&
-            !_tables.logs.find(serverKey))
+        if (!isWaiting(row.onserver) && !serverKey.isEmpty() && serverKey != row.key && !_tables.logs.find(serverKey))
             _tables.logs.rename(row.key, serverKey);
     }
     _tables.logs.writeAll(added);

@@ -1,5 +1,6 @@
 #include "database/sync/PopulateDatabase.h"
 
+#include "database/sync/EntityRecords.h"
 #include "database/sync/LogDownload.h"
 #include "database/tables/UnsentSundays.h"
 #include "events/GoalLogEvent.h"
@@ -7,85 +8,23 @@
 
 #include <QFile>
 
-namespace {
+using namespace EntityRecords;
 
-CategoryVO categoryOf(const Entity &entity)
+PopulateDatabase::PopulateDatabase(const Context &context, Tables &tables, SyncRun &run)
+    : _context(context), _tables(tables), _run(run)
 {
-    return {.key = entity.text(u"key"),
-            .name = entity.text(u"name"),
-            .description = entity.text(u"description"),
-            .myorder = entity.integer(u"myorder"),
-            .deleted = entity.flag(u"deleted")};
 }
-
-GoalVO goalOf(const Entity &entity)
-{
-    return {.key = entity.text(u"key"),
-            .name = entity.text(u"name"),
-            .shortname = entity.text(u"shortname"),
-            .description = entity.text(u"description"),
-            .reason = entity.text(u"reason"),
-            .categorykey = entity.text(u"categorykey"),
-            .numperweek = entity.integer(u"numperweek"),
-            .dowtarget = TargetDays(entity.integer(u"dowtarget")),
-            .deactive = entity.integer(u"deactive"),
-            .myorder = entity.integer(u"myorder"),
-            .goalnamechange = NameChange::ByServer,
-            .deleted = entity.flag(u"deleted")};
-}
-
-GoalLogVO logOf(const Entity &entity)
-{
-    return {.key = entity.text(u"key"),
-            .week = entity.integer(u"week"),
-            .goalkey = entity.text(u"goalkey"),
-            .goalname = entity.text(u"goalname"),
-            .value = WeekValue(entity.integer(u"value"))};
-}
-
-GoalLogVO awesomeLogOf(const Entity &entity)
-{
-    GoalLogVO log = logOf(entity);
-    log.goalkey = Keys::AWESOME_GOAL;
-    log.goalname = Keys::AWESOME_NAME;
-    return log;
-}
-
-CommentVO commentOf(const Entity &entity)
-{
-    return {.key = entity.text(u"key"),
-            .comment = entity.text(u"comment"),
-            .week = entity.integer(u"week"),
-            .dow = entity.integer(u"dow")};
-}
-
-/// An entity without a key is passed over.
-template <class Record>
-QList<Record> recordsOf(const EntityList &entities, Record (*read)(const Entity &))
-{
-    QList<Record> records;
-    records.reserve(entities.size());
-    for (const Entity &entity : entities) {
-        if (Record record = read(entity); !record.key.isEmpty())
-            records.append(std::move(record));
-    }
-    return records;
-}
-
-} // namespace
-
-PopulateDatabase::PopulateDatabase(const Context &context, Tables &tables) : _context(context), _tables(tables) {}
 
 void PopulateDatabase::store(const EntityList &entities, const std::function<void()> &steps)
 {
     if (entities.isEmpty())
         return;
     // A run reloads the lists once, at its end, which knows of these changes by this.
-    _context.mobile.syncChanges = true;
+    _run.noteStored();
     _context.app.uiFeedbackVerbose(SyncNotice::Step);
     _tables.sqlConnection.transaction([&] {
         steps();
-        if (!_context.app.bSyncInProgress)
+        if (!_run.inProgress())
             _tables.sqlConnection.noteRecordsChanged();
     });
 }
@@ -164,12 +103,12 @@ void PopulateDatabase::mergeBeforeUpload(const EntityList &entities, bool awesom
     bool changed = false;
     _tables.sqlConnection.transaction([&] {
         changed = LogDownload(_context, _tables).store(logs);
-        if (changed && !_context.app.bSyncInProgress)
+        if (changed && !_run.inProgress())
             _tables.sqlConnection.noteRecordsChanged();
     });
     // Within a run the lists are read again once, at its end.
-    if (changed && _context.app.bSyncInProgress) {
-        _context.mobile.syncChanges = true;
+    if (changed && _run.inProgress()) {
+        _run.noteStored();
         refreshShownWeek(logs);
     }
 }
@@ -198,7 +137,7 @@ bool PopulateDatabase::releaseHeldBackUploads()
 
     const bool stored = _tables.sqlConnection.transaction([&] {
         for (const QString &key : logKeys) {
-            if (auto log = _tables.logs.find(key); log && log->onserver == SyncState::InStep) {
+            if (auto log = _tables.logs.find(key); log && !isWaiting(log->onserver)) {
                 log->onserver = SyncState::Changed;
                 _tables.logs.update(*log);
             }

@@ -8,7 +8,7 @@
 /// Stores what a run downloads, each answer in one transaction. A change that waits for its upload is never touched.
 class PopulateDatabase {
 public:
-    PopulateDatabase(const Context &context, Tables &tables);
+    PopulateDatabase(const Context &context, Tables &tables, SyncRun &run);
 
     void populateCategoriesFromXML(const EntityList &entities);
     void populateGoalsFromXML(const EntityList &entities);
@@ -33,5 +33,6 @@ private:
 
     Context _context;
     Tables &_tables;
+    SyncRun &_run;
     QSet<QString> _refusedDeletes; ///< Categories that the server has deleted and a ritual here still points at.
 };

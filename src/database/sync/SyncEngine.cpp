@@ -2,33 +2,28 @@
 
 #include "database/sync/PopulateDatabase.h"
 #include "database/sync/UploadList.h"
-#include "enum/Setting.h"
 #include "events/GoalEvent.h"
 #include "server/ServerAnswer.h"
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr auto PAUSE_BETWEEN_PHASES = 500ms;
 }
 
 SyncEngine::SyncEngine(const Context &context, Tables &tables, PopulateDatabase &downloads)
-    : _context(context), _tables(tables), _downloads(downloads), _queue(context.dispatcher), _pause(context.clock())
+    : _context(context), _run(context.settings()), _tables(tables), _downloads(downloads), _queue(context.dispatcher),
+      _pause(context.clock())
 {
+    context.app.followSync(_run);
 }
 
 bool SyncEngine::beginRun()
 {
-    _anotherRunFollows = std::exchange(_context.app.bSyncInProgress, true);
+    _anotherRunFollows = !_run.begin();
     if (_anotherRunFollows)
         return false;
-    _context.app.bSyncErrorEncountered = false;
-    _context.mobile.syncChanges = false;
-    // Only a run that goes well ends the wait for a new session, but one that could not be had may be tried again.
-    if (QFlags<ServerAnswerSeen> &seen = _context.app.bServerReset; seen.testFlag(ServerAnswerSeen::SignInFailed)) {
-        seen.setFlag(ServerAnswerSeen::SignInFailed, false);
-        seen.setFlag(ServerAnswerSeen::NotSignedIn, false);
-    }
     _downloading = false;
     return true;
 }
@@ -39,7 +34,7 @@ void SyncEngine::getConnectionResults(const EntityList &status)
         syncDatabaseServer(CATEGORIES, static_cast<ServerStatus>(status.first().integer(u"serverstatus")));
         return;
     }
-    _context.app.bSyncErrorEncountered = true;
+    _run.fail(status.isEmpty() ? u"no usable answer to sync/start"_s : u"sync/start: not signed in"_s);
     cleanupLocalChanges();
 }
 
@@ -53,7 +48,7 @@ void SyncEngine::syncDatabaseServer(int step, ServerStatus status)
         endPhaseWith(LOGS);
     } else {
         uploads.sendLogsToServer();
-        if ((_context.mobile.b2WaySync || !_context.mobile.bLoggedInBefore) && status != ServerStatus::NoDownloads)
+        if ((_run.twoWay() || !_run.loggedInBefore()) && status != ServerStatus::NoDownloads)
             queueDownloads(status);
         _queue.beginDispatching([this] { cleanupLocalChanges(); });
     }
@@ -82,20 +77,20 @@ void SyncEngine::queueDownloads(ServerStatus status)
 void SyncEngine::storeSyncTime(const EntityList &status)
 {
     if (status.isEmpty())
-        _context.app.bSyncErrorEncountered = true;
-    if (!_context.app.bSyncErrorEncountered)
-        _tables.user.setLastSyncTime(status.first().text(u"servertime"));
+        _run.fail(u"no usable answer to sync/finish, so the sync time stays"_s);
+    if (!_run.failed())
+        _tables.sqlConnection.transaction([&] { _tables.user.setLastSyncTime(status.first().text(u"servertime")); });
 }
 
 void SyncEngine::cleanupLocalChanges()
 {
     ApplicationDataModel &app = _context.app;
-    if (!app.bSyncErrorEncountered)
+    if (!_run.failed())
         noteSuccess();
-    app.bSyncInProgress = false;
+    _run.end();
 
-    const bool downloaded = std::exchange(_context.mobile.syncChanges, false);
-    if (app.bSyncErrorEncountered) {
+    const bool downloaded = _run.takeStored();
+    if (_run.failed()) {
         app.uiFeedbackVerbose(SyncNotice::Failed);
         // What the answers before the failure stored is shown all the same.
         if (downloaded)
@@ -119,10 +114,10 @@ void SyncEngine::cleanupLocalChanges()
 
 void SyncEngine::noteSuccess()
 {
-    _context.app.bServerReset.setFlag(ServerAnswerSeen::NotSignedIn, false);
+    _run.noteSessionWorks();
     // Only a run that brought the account's history down has used up the first sync.
-    if (_downloading && !std::exchange(_context.mobile.bLoggedInBefore, true))
-        _context.settings().saveValue(Setting::LOGGED_IN_BEFORE, true);
+    if (_downloading && !_run.loggedInBefore())
+        _run.setLoggedInBefore(true);
     if (_downloads.releaseHeldBackUploads())
         _anotherRunFollows = true;
 }

@@ -10,12 +10,16 @@ class PopulateDatabase;
 /// Runs a sync: the status, the uploads of categories, of rituals and of logs, the downloads, and the sync time.
 ///
 /// A request that fails does not stop a run, but marks it; the sync time then stays, so the next run repeats the work.
+/// The engine owns the state of the sync, `SyncRun`, which the state objects read.
 class SyncEngine {
 public:
     /// Where a run goes on after a pause.
     enum Step { CATEGORIES = 0, GOALS = 1, LOGS = 2 };
 
     SyncEngine(const Context &context, Tables &tables, PopulateDatabase &downloads);
+
+    /// For those that report to the run: the server's answers, the account, the downloads.
+    [[nodiscard]] SyncRun &run() { return _run; }
 
     /// False while a run is under way: the new one then follows it.
     [[nodiscard]] bool beginRun();
@@ -39,6 +43,7 @@ private:
     void noteSuccess();
 
     Context _context;
+    SyncRun _run;
     Tables &_tables;
     PopulateDatabase &_downloads;
     EventSequenceDispatcher _queue;

@@ -25,7 +25,7 @@ QList<Record> UploadList::readyToGo(DAO &table, QList<Record> records)
         }
     });
     std::ranges::stable_sort(records, {}, [this](const Record &record) {
-        return std::pair(record.onserver != SyncState::Deleted, _context.app.isMadeFrom(record.key, record.name));
+        return std::pair(isLive(record.onserver), _context.app.isMadeFrom(record.key, record.name));
     });
     return records;
 }
@@ -88,7 +88,7 @@ bool UploadList::sendCommentsToServer()
     for (CommentVO comment : _tables.comments.getCommentsLocalOnly()) {
         comment.comment = StaticUtils::escapedForUpload(comment.comment);
         const bool isNew = comment.onserver == SyncState::Created || comment.key.isEmpty();
-        if (comment.onserver != SyncState::Deleted)
+        if (isLive(comment.onserver))
             _queue.addEvent(CommentEvent{.type = isNew ? CommentEvent::POSTNEWCOMMENT : CommentEvent::POSTEDITCOMMENT,
                                          .commentvo = comment});
         else if (!isNew)

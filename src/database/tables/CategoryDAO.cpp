@@ -23,14 +23,9 @@ CategoryDAO::CategoryDAO(const Context &context, SqlConnection &connection, Goal
 {
 }
 
-std::optional<CategoryList> CategoryDAO::getCategories()
+std::optional<CategoryList> CategoryDAO::getCategories() const
 {
-    const QString inOrder = u"ORDER BY myorder, rowid"_s;
-    auto rows = select(inOrder, {});
-    if (!rows || !rows->isEmpty())
-        return rows;
-    _sql.transaction([this] { storeDefaults(); });
-    return select(inOrder, {});
+    return select(u"ORDER BY myorder, rowid"_s, {});
 }
 
 void CategoryDAO::storeDefaults()
@@ -46,7 +41,7 @@ void CategoryDAO::storeDefaults()
 void CategoryDAO::postCategory(CRUD operation, CategoryVO category)
 {
     if (operation == CRUD::CREATESERVER) {
-        _sql.transaction([&] {
+        _sql.within([&] {
             storeDownloaded(category, {});
             _sql.noteRecordsChanged();
         });
@@ -57,7 +52,7 @@ void CategoryDAO::postCategory(CRUD operation, CategoryVO category)
         deleteCategory(category.key);
         return;
     }
-    if (!_sql.transaction([&] { write(category); }) || !mayUploadNow() || operation == CRUD::CREATE)
+    if (!_sql.within([&] { write(category); }) || !mayUploadNow() || operation == CRUD::CREATE)
         return;
     _context.send(GoalEvent{.type = operation == CRUD::DELETE ? GoalEvent::DELETECATEGORY : GoalEvent::PUTGOALCATEGORY,
                             .categoryvo = category});
@@ -73,8 +68,8 @@ bool CategoryDAO::deleteCategory(const QString &key)
 
 void CategoryDAO::attemptFixUp()
 {
-    _sql.transaction([this] {
-        for (const CategoryVO &category : where(u"IFNULL(onserver, 0) IN (0, 2)"_s)) {
+    _sql.within([this] {
+        for (const CategoryVO &category : where(ON_SERVER)) {
             if (!Keys::isLocal(category.key))
                 continue;
             setState(category.key, SyncState::Created);

@@ -10,8 +10,10 @@ class CategoryDAO final : public NamedRecordDAO<CategoryVO> {
 public:
     CategoryDAO(const Context &context, SqlConnection &connection, GoalDAO &goals);
 
-    /// In their order, deleted ones included; none on an error. An empty table is first given the default categories.
-    std::optional<CategoryList> getCategories();
+    /// In their order, deleted ones included; none on an error.
+    [[nodiscard]] std::optional<CategoryList> getCategories() const;
+    /// What an empty table is given.
+    void storeDefaults();
     /// Those that wait for the server.
     [[nodiscard]] CategoryList getCategoriesLocalOnly() const { return where(WAITING); }
 
@@ -29,7 +31,6 @@ private:
                                                      SqlConnection::Parameters parameters) const override;
     void write(const CategoryVO &category) override;
     void moveChildren(const QString &oldKey, const QString &newKey) override;
-    void storeDefaults();
 
     GoalDAO &_goals;
 };

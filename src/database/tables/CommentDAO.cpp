@@ -22,7 +22,7 @@ void CommentDAO::postComment(CRUD operation, const CommentVO &comment)
         _sql.execute(u"REPLACE INTO comments (dbkey, comment, week, dow, onserver) VALUES (?,?,?,?,?)"_s,
                      {key, comment.comment, comment.week, comment.dow, column(state)}) > 0;
 
-    if (stored && (operation == CRUD::CREATE || operation == CRUD::UPDATE) && _context.mobile.serverCallCheck()) {
+    if (stored && (operation == CRUD::CREATE || operation == CRUD::UPDATE) && mayUploadNow(AtOnce::Comment)) {
         // The answer names the key that was sent, which tells the server's key for this very row.
         CommentVO sent = comment;
         sent.key = sent.dbkey = key;

@@ -37,7 +37,7 @@ std::optional<QString> GoalDAO::findCategoryKey(const QString &categoryName) con
 void GoalDAO::postGoal(CRUD operation, GoalVO goal, bool moreFollow)
 {
     if (operation == CRUD::CREATESERVER) {
-        _sql.transaction([&] {
+        _sql.within([&] {
             storeDownloaded(goal, {});
             _sql.noteRecordsChanged();
         });
@@ -50,7 +50,7 @@ void GoalDAO::postGoal(CRUD operation, GoalVO goal, bool moreFollow)
     }
     if (Keys::isLocal(goal.categorykey) && !categoryHolds(goal.categorykey))
         goal.categorykey = findCategoryKey(goal.categoryname).value_or(goal.categorykey);
-    if (!_sql.transaction([&] { write(goal); }))
+    if (!_sql.within([&] { write(goal); }))
         return;
     if (!moreFollow)
         _context.send(GoalEvent{.type = GoalEvent::GETDATABASEGOALS});
@@ -58,14 +58,14 @@ void GoalDAO::postGoal(CRUD operation, GoalVO goal, bool moreFollow)
     // The server cannot place the ritual before it has heard of its category, which the next sync sends first.
     if (!Keys::isLocal(goal.key) && Keys::isLocal(goal.categorykey))
         return;
-    if (operation == CRUD::DELETE ? !_context.app.bSyncInProgress : mayUploadNow())
+    if (mayUploadNow(operation == CRUD::DELETE ? AtOnce::RitualDelete : AtOnce::Change))
         _context.send(
             GoalEvent{.type = operation == CRUD::DELETE ? GoalEvent::DELETEGOAL : GoalEvent::PUTGOAL, .goalvo = goal});
 }
 
 void GoalDAO::deleteGoal(const QString &key)
 {
-    _sql.transaction([&] {
+    _sql.within([&] {
         remove(key);
         _sql.execute(u"DELETE FROM goallogs WHERE goalkey = ?"_s, {key});
         // Should the ritual come back, its logs come with it as news.
@@ -75,7 +75,7 @@ void GoalDAO::deleteGoal(const QString &key)
 
 void GoalDAO::deleteCategoryCheck(const CategoryVO &category)
 {
-    _sql.transaction([&] {
+    _sql.within([&] {
         const QString members = u"categorykey = ? OR (IFNULL(categorykey, '') = '' AND categoryname = ?)"_s;
         for (GoalVO goal : where(members, {category.key, category.name})) {
             goal.categoryname = CategoryVO::GENERAL;
@@ -103,7 +103,7 @@ void GoalDAO::updateGoalsEx(const QString &oldKey, const QString &newKey)
 
 void GoalDAO::attemptFixUp()
 {
-    _sql.transaction([this] {
+    _sql.within([this] {
         for (const GoalVO &goal : where(LIVE)) {
             if (Keys::isLocal(goal.key))
                 repair(goal);

@@ -19,6 +19,8 @@ public:
 
     /// Converts the stored values to the first day that the user has just chosen.
     bool fixupGoalLogsForStartWeekChange();
+    /// Whether a live log is laid out for the other first day.
+    [[nodiscard]] bool holdsForeignLayout();
     /// Converts the values that another device laid out for the other first day. Nothing is uploaded for that.
     void convertForeignLayout();
 

@@ -29,7 +29,7 @@ GoalLogList GoalLogTable::getGoalLogs(bool awesome) const
 
 GoalLogList GoalLogTable::getGoalLogsLocalOnly(bool awesome) const
 {
-    return where(u"onserver IN (1, 2) AND "_s + ofKind(awesome));
+    return where(UNSENT + u" AND "_s + ofKind(awesome));
 }
 
 GoalLogList GoalLogTable::where(const QString &condition, SqlConnection::Parameters parameters) const

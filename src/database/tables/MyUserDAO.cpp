@@ -9,7 +9,7 @@ constexpr auto DIGEST_ENTRY = "account"_L1;
 
 void MyUserDAO::setCredentials(const Credentials &credentials, bool signIn)
 {
-    _sql.transaction([&] {
+    _sql.within([&] {
         const SqlConnection::Parameters values{credentials.username, ROW};
         // An older file's digest of the same account stays until the keyring has taken the new one.
         const auto update = u"UPDATE user SET passhash = CASE WHEN username = ? THEN passhash ELSE '' END, "
@@ -23,8 +23,9 @@ void MyUserDAO::setCredentials(const Credentials &credentials, bool signIn)
 void MyUserDAO::keepDigest(const QString &digest)
 {
     _context.platform.credentials->write(DIGEST_ENTRY, digest, this, [this](bool kept) {
+        // The keyring answers later, to this table alone: the one write that opens its own transaction.
         if (kept)
-            _sql.execute(u"UPDATE user SET passhash = ''"_s);
+            _sql.transaction([this] { _sql.execute(u"UPDATE user SET passhash = ''"_s); });
     });
 }
 
@@ -61,7 +62,7 @@ QString MyUserDAO::getLastSyncTime() const
 
 bool MyUserDAO::setLastSyncTime(const QString &time)
 {
-    return _sql.transaction([&] { _sql.execute(u"UPDATE user SET lastsync = ? WHERE dbkey = ?"_s, {time, ROW}); });
+    return _sql.within([&] { _sql.execute(u"UPDATE user SET lastsync = ? WHERE dbkey = ?"_s, {time, ROW}); });
 }
 
 QList<QSqlRecord> MyUserDAO::getUsers() const

@@ -25,7 +25,7 @@ template <class Record>
 std::optional<QString> NamedRecordDAO<Record>::changeKeyFromLocal(Record &record)
 {
     const auto key = _context.app.getUniqueKeyByString(record.name, _kind);
-    if (!key || !_sql.transaction([&] { changeKey(record.key, *key); }))
+    if (!key || !_sql.within([&] { changeKey(record.key, *key); }))
         return std::nullopt;
     record.key = record.dbkey = *key;
     return key;
@@ -35,7 +35,7 @@ template <class Record>
 std::optional<Record> NamedRecordDAO<Record>::beginUpload(const QString &key)
 {
     _sent = find(_context.app.current(_kind, key));
-    if (_sent && (_sent->onserver == SyncState::InStep || takesOverUnconfirmedName(*_sent)))
+    if (_sent && (!isWaiting(_sent->onserver) || takesOverUnconfirmedName(*_sent)))
         _sent.reset();
     return _sent;
 }
@@ -54,21 +54,23 @@ bool NamedRecordDAO<Record>::takesOverUnconfirmedName(const Record &record) cons
 }
 
 template <class Record>
-void NamedRecordDAO<Record>::serverUpdateFinished(const QString &key, const QString &oldKey)
+std::optional<QString> NamedRecordDAO<Record>::serverUpdateFinished(const QString &key, const QString &oldKey)
 {
     const std::optional<Record> sent = takeSent(sentKey(key, oldKey));
     if (!sent)
-        return;
-    _sql.transaction([&] {
+        return std::nullopt;
+    std::optional<QString> clash;
+    _sql.within([&] {
         const std::optional<Record> row = find(sent->key);
         const std::optional<Record> holder = key == sent->key ? std::nullopt : find(key);
         if (holder &&
             (holder->onserver == SyncState::Deleted || (isUnsent(holder->onserver) && holder->name != sent->name))) {
             // The server went by a name that its record has given up here. Ours goes again once it knows.
-            _context.app.bSyncErrorEncountered = true;
+            clash =
+                u"the server took %1 \"%2\" for %3, which has given up that name here"_s.arg(_table, sent->name, key);
         } else if (row) {
             // The row may have changed again while its upload was under way; then it still has to go out.
-            if (row->onserver != SyncState::Deleted)
+            if (isLive(row->onserver))
                 setState(row->key, row == sent ? SyncState::InStep : SyncState::Changed);
             changeKey(row->key, key);
         } else if (!holder) {
@@ -79,6 +81,7 @@ void NamedRecordDAO<Record>::serverUpdateFinished(const QString &key, const QStr
             write(gone);
         }
     });
+    return clash;
 }
 
 template <class Record>
@@ -98,9 +101,9 @@ std::optional<Record> NamedRecordDAO<Record>::takeSent(const QString &key)
 template <class Record>
 void NamedRecordDAO<Record>::storeDownloaded(const Record &record, const QSet<QString> &listed)
 {
-    _sql.transaction([&] {
+    _sql.within([&] {
         const std::optional<Record> held = find(record.key);
-        if (held && (isUnsent(held->onserver) || held->onserver == SyncState::Deleted))
+        if (held && isWaiting(held->onserver))
             return;
         if (!held) {
             // A namesake that the server may know under a key of its own is another record.

@@ -18,7 +18,8 @@ public:
     /// The record as it is to be sent now, or none when it no longer needs to go or has to wait.
     /// Only one upload is under way at a time, and the next confirmation is checked against it.
     [[nodiscard]] std::optional<Record> beginUpload(const QString &key);
-    void serverUpdateFinished(const QString &key, const QString &oldKey);
+    /// Gives the reason when the confirmation cannot be taken yet, which fails the run so that it is sent again.
+    [[nodiscard]] std::optional<QString> serverUpdateFinished(const QString &key, const QString &oldKey);
     void serverDeleteFinished(const QString &key, const QString &oldKey);
 
     /// Stores a live record from the server, unless a change of this device is waiting under its key.

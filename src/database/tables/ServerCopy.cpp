@@ -37,12 +37,12 @@ ServerCopy::Logs ServerCopy::sentBetween(int firstWeek, int lastWeek) const
 
 Pearl ServerCopy::pearlOn(const Logs &logs, const QString &ritual, Day day)
 {
-    const int week = day.weekIn(FirstDay::Sunday);
-    const auto valueIn = [&](int each) {
-        const auto log = logs.constFind({ritual, each});
+    const auto valueIn = [&](FirstDay layout) {
+        const auto log = logs.constFind({ritual, day.weekIn(layout)});
         return log == logs.cend() ? std::nullopt : std::optional(log->value);
     };
-    return ::pearlOn(day, valueIn(week), valueIn(week - 1));
+    // For a Sunday, the week that it opens and the one that it closes.
+    return ::pearlOn(day, valueIn(FirstDay::Sunday), valueIn(FirstDay::Monday));
 }
 
 void ServerCopy::remember(const GoalLogVO &log)
@@ -53,7 +53,7 @@ void ServerCopy::remember(const GoalLogVO &log)
 
 void ServerCopy::confirm(const GoalLogVO &log)
 {
-    _sql.transaction([&] {
+    _sql.within([&] {
         remember(log);
         forgetSent({log.goalkey, log.week});
     });
@@ -86,7 +86,7 @@ void ServerCopy::forgetRitual(const QString &key)
 
 void ServerCopy::restartFromLogsInStep()
 {
-    _sql.transaction([this] {
+    _sql.within([this] {
         _sql.execute(u"DELETE FROM serverlogs"_s);
         _sql.execute(u"DELETE FROM sentlogs"_s);
         _sql.execute(Schema::SERVER_COPY_SEED);

@@ -78,8 +78,8 @@ void StartWeekConversion::handOverSunday(qsizetype index)
     // A copy: a new neighbour may move the rows.
     const Row giver = _rows.at(index);
     const Pearl pearl = giver.value.sunday(_from);
-    const int week = weekAcrossSunday(giver.week, _from);
-    const Day sunday = Day::of(giver.week, _from == FirstDay::Monday ? WeekValue::SLOTS - 1 : 0);
+    const Day sunday = Day::sundayOf(giver.week, _from);
+    const int week = sunday.weekIn(_to);
     const Pearl onServer = ServerCopy::pearlOn(_server, giver.goalkey, sunday);
     if (!_shown.contains({giver.ritual, week})) {
         if (pearl == Pearl::None && onServer == Pearl::None)
@@ -88,12 +88,13 @@ void StartWeekConversion::handOverSunday(qsizetype index)
     }
 
     Row &taker = _rows[_shown.value({giver.ritual, week})];
-    const Pearl held = taker.value.sunday(_to);
+    const int slot = sunday.slotIn(_to);
+    const Pearl held = taker.value.inSlot(slot);
     // That pearl may have been set here and not been sent yet.
     if (_cause == Cause::OtherDevice && isUnsent(taker.state) && !taker.foreign && held != Pearl::None)
         return;
     taker.changed |= held != pearl;
-    taker.value = taker.value.withSunday(pearl, _to);
+    taker.value = taker.value.withSlot(slot, pearl);
     if (pearl != onServer && !isUnsent(taker.state)) {
         taker.state = taker.isNew ? SyncState::Created : SyncState::Changed;
         taker.changed = true;

@@ -35,7 +35,7 @@ private:
         if (!std::exchange(_signedIn, true))
             application.context.send(LoginEvent{
                 .type = LoginEvent::SIGNIN, .user1 = u"ada@example.org"_s, .pass1 = SHA1::hash(u"secret"_s)});
-        else if (application.mobile.loggedIn && !application.app.bSyncInProgress && _step % 20 == 0)
+        else if (application.mobile.loggedIn && !application.app.bSyncInProgress() && _step % 20 == 0)
             application.context.send(DatabaseSyncEvent{.type = DatabaseSyncEvent::STARTSYNC});
 
         playStep(application, _step);

@@ -1,3 +1,4 @@
+#include "database/sync/SyncLog.h"
 #include "database/sync/TwoDevices.h"
 #include "views/week/UpdateGoals.h"
 
@@ -26,8 +27,10 @@ struct RunWithWork : TwoDevices {
             b.mark(RUN, DAY, u".B"_s);
         });
         if (firstSync) {
-            b.tables().user.setLastSyncTime({});
-            b->mobile.bLoggedInBefore = b->mobile.b2WaySync = false;
+            b.tables().sqlConnection.transaction([&] { b.tables().user.setLastSyncTime({}); });
+            SyncRun &run = b->instances.database.sync.run();
+            run.setLoggedInBefore(false);
+            run.setTwoWay(false);
         }
         server.clearRequests();
     }
@@ -60,11 +63,14 @@ TEST_P(FaultyRun, TheNextRunEndsAsIfNothingHadFailed)
         if (fault == Fault::SessionExpired) {
             EXPECT_TRUE(run.b.sync());
         } else {
+            const SyncLog log;
             EXPECT_FALSE(run.b.sync());
+            // The line that tells why names the request that failed.
+            EXPECT_TRUE(log.says(u"run failed: "_s + requests[failing].section(u'/', 0, 0))) << log.lines.join(u'\n');
             EXPECT_EQ(run.strip(), u"Sync Failed"_s);
             EXPECT_EQ(run.b->app.lastSyncMode(), StatusIcon::RedSlash);
             EXPECT_EQ(run.b.tables().user.getLastSyncTime(), syncTime);
-            EXPECT_EQ(run.b->mobile.bLoggedInBefore, !firstSync);
+            EXPECT_EQ(run.b->mobile.bLoggedInBefore(), !firstSync);
             EXPECT_TRUE(run.b.sync());
         }
         EXPECT_THAT(TwoDevices::contents(run.b), testing::ContainerEq(expected));

@@ -12,15 +12,15 @@ TEST_F(Sync, ARunThatDownloadsNothingLeavesTheFirstSyncOfAnAccountToCome)
     server.setServerStatus(0);
     server.clearRequests();
     a.signIn(other);
-    ASSERT_FALSE(a->mobile.b2WaySync);
+    ASSERT_FALSE(a->mobile.b2WaySync());
     // Only the weeks around each upload, which it merges with.
     EXPECT_EQ(sent(u"GET"_s), (QStringList{u"GET goallogs.xml"_s, u"GET awesomes.xml"_s}));
     EXPECT_EQ(sent(u"PUT"_s).size(), 2) << "The log and the awesome day";
-    EXPECT_FALSE(a->mobile.bLoggedInBefore);
+    EXPECT_FALSE(a->mobile.bLoggedInBefore());
 
     server.setServerStatus(1);
     EXPECT_TRUE(a.sync());
-    EXPECT_TRUE(a->mobile.bLoggedInBefore);
+    EXPECT_TRUE(a->mobile.bLoggedInBefore());
     EXPECT_EQ(a.pearls(u"Swim"_s, DAY, 1), u"G"_s);
 }
 

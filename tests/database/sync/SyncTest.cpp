@@ -1,3 +1,4 @@
+#include "database/sync/SyncLog.h"
 #include "database/sync/TwoDevices.h"
 #include "events/GoalEvent.h"
 
@@ -48,7 +49,7 @@ TEST_F(Sync, TheStatusAndTheTwoWaySettingChooseTheDownloads)
     for (const auto &[status, twoWay, downloads] : cases) {
         server.setServerStatus(status);
         server.clearRequests();
-        a->mobile.b2WaySync = twoWay;
+        a->instances.database.sync.run().setTwoWay(twoWay);
         EXPECT_TRUE(a.sync());
         EXPECT_EQ(sent(u"GET"_s).size(), downloads);
         EXPECT_EQ(sent().contains(u"POST sync/finish"), downloads > 0);
@@ -141,7 +142,10 @@ TEST_F(Sync, NorWhenThatOnesKeyShowsAnEarlierName)
         a.addRitual(u"Jog"_s);
     });
     when(u"PUT goals/"_s + a.ritual(RUN).key, [] { return Fault::Refused; });
+    const SyncLog log;
     a.sync();
+    // The server took the new "Jog" for the one that gave up that name, so the run fails and sends it again.
+    EXPECT_TRUE(log.says(u"which has given up that name here"_s)) << log.lines.join(u'\n');
     expectAgreement();
     EXPECT_EQ(b.pearls(RUN, DAY, 1) + b.pearls(u"Jog"_s, DAY, 1), u"G."_s);
 }

@@ -120,7 +120,7 @@ TEST_F(ServerSettings, WithNetworkAccessOffNothingLeavesTheDeviceAndWhatWasChose
     EXPECT_EQ(account().synctype, 0);
     device.restart();
     EXPECT_TRUE(device->mobile.loggedIn);
-    EXPECT_FALSE(device->mobile.b2WaySync);
+    EXPECT_FALSE(device->mobile.b2WaySync());
     EXPECT_FALSE(device->platform.settings->isOn(u"2WaySyncDubious"_s));
 }
 

@@ -38,8 +38,6 @@ void AccountPages::setNetworkDisabled(bool disabled)
 
 void AccountPages::setTwoWaySync(bool on)
 {
-    mobile().b2WaySync = on;
-    settings().saveValue(Setting::TWO_WAY_SYNC, on);
     settings().saveValue(Setting::TWO_WAY_SYNC_DUBIOUS, true);
     context().send(NotificationEvent{.type = NotificationEvent::SETSYNCTYPE, .synctype = on ? 1 : 0});
     emit changed();

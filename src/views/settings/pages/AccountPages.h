@@ -18,7 +18,7 @@ public:
     explicit AccountPages(const Context &context);
 
     [[nodiscard]] bool networkDisabled() const { return !mobile().bNetworkAllowed(); }
-    [[nodiscard]] bool twoWaySync() const { return mobile().b2WaySync; }
+    [[nodiscard]] bool twoWaySync() const { return mobile().b2WaySync(); }
 
     void readStatus();
     /// Allowing the network again also signs in again.
