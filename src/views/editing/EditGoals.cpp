@@ -19,7 +19,7 @@ EditGoals::EditGoals(const ScreenSetup &setup, MobileGoalsPresenter &viewadapter
 
 QString EditGoals::getCurrentViewState() const
 {
-    return _viewadapter.bGotGoals ? MAIN_EDIT_RITUAL : NO_RITUALS;
+    return _viewadapter.bGotGoals() ? MAIN_EDIT_RITUAL : NO_RITUALS;
 }
 
 void EditGoals::showRituals()

@@ -26,7 +26,7 @@ UpdateGoals::UpdateGoals(const ScreenSetup &setup, MobileGoalsPresenter &viewada
     connect(&viewadapter, &MobileGoalsPresenter::goalListGroupedChange, this, [this] {
         refreshState();
         // A first sync has brought the rituals that the greeting asks for.
-        if (_viewadapter.bGotGoals)
+        if (_viewadapter.bGotGoals())
             setGettingStartedOpen(false);
     });
     connect(&_strip, &SyncStrip::iconsStale, this, &UpdateGoals::setupSyncImages);
@@ -37,7 +37,7 @@ QString UpdateGoals::getCurrentViewState() const
 {
     if (focusMode())
         return PORTRAIT_PHONE;
-    return _viewadapter.bGotGoals ? Screen::getCurrentViewState() : NO_RITUALS;
+    return _viewadapter.bGotGoals() ? Screen::getCurrentViewState() : NO_RITUALS;
 }
 
 void UpdateGoals::activate()
