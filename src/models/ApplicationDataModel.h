@@ -52,9 +52,6 @@ public:
     /// Plays a sound unless the user has turned them off.
     void play(Sound sound) const;
 
-    [[nodiscard]] QString currentState() const { return _currentState; }
-    void setState(const QString &state);
-
     int pearlSizeWeek = 50;
     int pearlSizeMonth = 30;
     int dpiBucket = 0;
@@ -74,12 +71,10 @@ public:
 signals:
     /// The size, the orientation or the pearl style has changed.
     void displayChanged();
-    void currentStateChanged();
 
 private:
     Platform &_platform;
     DateDealings _dateDealings;
     int _pearlType = 0;
     double _pearlAspectRatio = 1;
-    QString _currentState;
 };
