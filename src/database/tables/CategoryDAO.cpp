@@ -45,18 +45,8 @@ void CategoryDAO::storeDefaults()
 
 void CategoryDAO::postCategory(CRUD operation, CategoryVO category)
 {
-    if (operation == CRUD::CREATESERVER) {
-        _sql.transaction([&] {
-            storeDownloaded(category, {});
-            _sql.noteRecordsChanged();
-        });
+    if (!beginChange(operation, category))
         return;
-    }
-    prepare(operation, category);
-    if (operation == CRUD::DELETE && Keys::isLocal(category.key)) {
-        deleteCategory(category.key);
-        return;
-    }
     if (!_sql.transaction([&] { write(category); }) || !mayUploadNow() || operation == CRUD::CREATE)
         return;
     _context.send(GoalEvent{.type = operation == CRUD::DELETE ? GoalEvent::DELETECATEGORY : GoalEvent::PUTGOALCATEGORY,
