@@ -1,5 +1,6 @@
 #include "app/SolvaneMobileVede.h"
 
+#include "app/StartSettings.h"
 #include "enum/Setting.h"
 
 using namespace std::chrono_literals;
@@ -21,16 +22,21 @@ SolvaneMobileVede::~SolvaneMobileVede()
 
 std::optional<QString> SolvaneMobileVede::start()
 {
-    const SettingsStore &settings = *platform.settings;
-    app.setStartWeekMonday(settings.isOn(Setting::START_WEEK_MONDAY));
+    // The settings are read here alone, in the order in which each part of the start-up needs them.
+    const StartSettings stored = StartSettings::read(*platform.settings);
+    app.setStartWeekMonday(stored.startWeekMonday);
     app.initDataModel();
-    mobile.skipjack = settings.isOn(Setting::SKIP_SIGN_UP);
-    mobile.setNetworkAllowed(!settings.isOn(Setting::DISABLE_NETWORK));
-    app.bMuteSounds = settings.isOn(Setting::NO_SOUNDS);
+    mobile.skipjack = stored.skipSignUp;
+    mobile.setNetworkAllowed(!stored.networkDisabled);
+    app.bMuteSounds = stored.muteSounds;
     mobile.initDataModel();
-    instances.database.sync.run().restore();
-    if (const auto style = settings.text(Setting::PEARL_TYPE))
-        app.setPearlType(style->section(u'.', 0, 0).toInt());
+    instances.database.sync.run().restore(stored.loggedInBefore, stored.twoWaySync);
+    mobile.bNotifications = stored.notifications;
+    mobile.strNotifyTime = stored.notifyTime;
+    app.showCommitmentRitualsOnly = stored.focusMode;
+    if (stored.lastSyncMode)
+        app.setLastSyncMode(*stored.lastSyncMode);
+    app.setPearlType(stored.pearlType);
 
     context.send(DatabaseSyncEvent{.type = DatabaseSyncEvent::INITIALIZEDB});
     if (const auto &failure = instances.database.failure())

@@ -2,13 +2,18 @@
 
 #include "events/AwesomeEvent.h"
 #include "events/GoalLogEvent.h"
+#include "managers/GoalManager.h"
 #include "managers/WeekRules.h"
 
-void GoalLogManager::setGoalListGrouped(const GoalList &grouped, const GoalList &deactivated)
+GoalLogManager::GoalLogManager(const Context &context, const GoalManager &goals) : MonthLogs(context, goals.rituals())
 {
-    emit rowsAboutToChange();
-    _goals = grouped;
-    _index = RitualIndex(grouped, deactivated);
+    // Taps that wait are reported while their rows still mean what they meant.
+    connect(&goals, &GoalManager::ritualsAboutToChange, this, &GoalLogManager::rowsAboutToChange);
+    connect(&goals, &GoalManager::goalListGroupedChange, this, &GoalLogManager::followRituals);
+}
+
+void GoalLogManager::followRituals()
+{
     makeEmptyRows();
     // The awesome days of the current week follow the rituals, also while another week is shown.
     _listChanged = true;
@@ -16,6 +21,7 @@ void GoalLogManager::setGoalListGrouped(const GoalList &grouped, const GoalList 
     if (const auto today = thisWeek(); today && (!shown || shown->week != today->week))
         setupWeekGoalLogs(*today);
     flushCache();
+    emit ritualsFollowed();
 }
 
 std::optional<DateVO> GoalLogManager::thisWeek() const
@@ -43,8 +49,8 @@ void GoalLogManager::setupFetchedWeekGoalLogs(const GoalLogList &logs, const Dat
     _goalLogs = logs;
     makeEmptyRows();
     for (int index = 0; index < logs.size(); ++index) {
-        const int row = _index.rowOf(logs[index]);
-        if (row == RitualIndex::NO_ROW)
+        const int row = _rituals.rowOf(logs[index]);
+        if (row == Rituals::NO_ROW)
             continue;
         _rows[row].nref = index;
         // A damaged value must not turn a ritual's row into a header.
@@ -59,7 +65,7 @@ void GoalLogManager::makeEmptyRows()
 {
     _layout = _context.app.firstDay();
     _rows.clear();
-    for (const GoalVO &goal : std::as_const(_goals))
+    for (const GoalVO &goal : _rituals.grouped())
         _rows.append(
             {.value = goal.isHeader() ? WeekValue::header() : WeekValue::empty(_layout), .dowtarget = goal.dowtarget});
 }
@@ -112,7 +118,7 @@ void GoalLogManager::pearlUp(int column)
     for (int index = 0; index < _rows.size(); ++index) {
         if (_rows[index].isHeader())
             continue;
-        const WeekValue filled = WeekRules::filledUp(_rows[index].value, _goals.at(index), column, _layout);
+        const WeekValue filled = WeekRules::filledUp(_rows[index].value, _rituals.grouped().at(index), column, _layout);
         if (const WeekValue shown = std::exchange(_rows[index].value, filled); shown != filled) {
             postRow(index, shown);
             changed = true;
@@ -127,7 +133,7 @@ void GoalLogManager::pearlUp(int column)
 void GoalLogManager::postRow(int index, WeekValue shown)
 {
     DayItemVO &row = _rows[index];
-    const GoalVO &goal = _goals.at(index);
+    const GoalVO &goal = _rituals.grouped().at(index);
     QString key = row.nref == DayItemVO::NO_LOG ? QString() : _goalLogs.at(row.nref).key;
     const bool isNew = key.isEmpty();
     if (isNew)

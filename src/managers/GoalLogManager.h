@@ -3,22 +3,22 @@
 #include "managers/MonthLogs.h"
 #include "records/DayItemVO.h"
 
+class GoalManager;
+
 /// Holds the shown week and the shown month, and turns taps and fill-ups into week logs to store.
 ///
-/// Nothing is cached: every week and month comes from the database, within the dispatch that asks for it.
+/// Nothing is cached: every week and month comes from the database, within the dispatch that asks for it. The rows
+/// follow the rituals of `GoalManager` in the same step as they change.
 class GoalLogManager : public MonthLogs {
     Q_OBJECT
 
 public:
-    using MonthLogs::MonthLogs;
+    GoalLogManager(const Context &context, const GoalManager &goals);
 
-    /// Takes the rituals and fetches the shown week again, so that the rows always mirror them.
-    void setGoalListGrouped(const GoalList &grouped, const GoalList &deactivated);
     /// Fetches the week of the current date again, after the stored logs or their layout have changed.
     void flushCache();
 
-    [[nodiscard]] const GoalList &goalListGrouped() const { return _goals; }
-    /// One for each row of the grouped list.
+    /// One for each row of the grouped list; the same object for the whole run.
     [[nodiscard]] const DayItemList &weekLogs() const { return _rows; }
     [[nodiscard]] int currentWeek() const { return _currentWeek; }
     [[nodiscard]] WeekValue superManWeek() const { return _superManWeek; }
@@ -37,10 +37,14 @@ public:
 signals:
     /// The last moment at which a row number and a column still mean what the screen shows.
     void rowsAboutToChange();
+    /// The rows have been made anew for new rituals; their logs have been fetched again if a week is shown.
+    void ritualsFollowed();
     void weekLogsArrayChange();
     void superManWeekChange();
 
 private:
+    /// Makes the rows anew for the rituals and fetches their logs again.
+    void followRituals();
     [[nodiscard]] std::optional<DateVO> thisWeek() const;
     void makeEmptyRows();
     /// Stores a row that showed `shown` before the user changed it.

@@ -4,11 +4,6 @@
 #include "records/Lookup.h"
 #include "services/StaticUtils.h"
 
-int GoalManager::numGoals() const
-{
-    return static_cast<int>(std::ranges::count_if(_lists.grouped, std::not_fn(&GoalVO::isHeader)));
-}
-
 /// Gives a new record its key and every record its state. A record with a server-form key travels as an update.
 template <class Record>
 CRUD GoalManager::prepareForStoring(Record &record, RecordKind kind, CRUD operation) const
@@ -32,7 +27,7 @@ void GoalManager::goalCRUD(CRUD operation, GoalVO goal, bool moreFollow)
 
     if (operation == CRUD::CREATE || operation == CRUD::UPDATE) {
         if (goal.myorder == Order::APPEND)
-            goal.myorder = _lists.appendNumber(goal, _categories);
+            goal.myorder = RitualLists::appendNumber(_lists, goal, _categories);
         operation = prepareForStoring(goal, RecordKind::Goal, operation);
         _context.send(
             GoalEvent{.type = GoalEvent::DBPOSTGOAL, .nType = operation, .nType2 = moreFollow, .goalvo = goal});
@@ -54,7 +49,7 @@ void GoalManager::categoryCRUD(CRUD operation, CategoryVO category)
         storeCategory(operation, category);
     } else if (operation == CRUD::READ) {
         _context.send(GoalEvent{.type = GoalEvent::GETDATABASECATEGORIES, .nType = operation, .categoryvo = category});
-    } else if (operation == CRUD::DELETE && _lists.activeIn(category.key) == 0) {
+    } else if (operation == CRUD::DELETE && RitualLists::activeIn(_lists, category.key) == 0) {
         _categories.removeIf([&](const CategoryVO &listed) { return listed.key == category.key; });
         emit goalCategoriesChange();
         category.onserver = SyncState::Deleted;
@@ -84,7 +79,7 @@ void GoalManager::storeCategory(CRUD operation, CategoryVO category)
 
 void GoalManager::goalReorder()
 {
-    const GoalList changed = _lists.renumbered(_categories);
+    const GoalList changed = RitualLists::renumbered(_lists, _categories);
     for (const GoalVO &goal : changed)
         goalCRUD(CRUD::UPDATE, goal, &goal != &changed.last());
 }
@@ -112,7 +107,7 @@ void GoalManager::setGoals(const GoalList &rows)
 
 void GoalManager::regroup()
 {
+    emit ritualsAboutToChange();
     _lists = RitualLists::build(_rows, _categories);
-    emit goalListDeactiveChange();
     emit goalListGroupedChange();
 }

@@ -5,19 +5,18 @@
 #include "managers/RitualLists.h"
 
 /// Holds the rituals and categories as the screens show them, and turns the screens' requests into records to store.
+///
+/// It is the one owner of the grouped ritual list: the week, the month and the presenter read `rituals()`.
 class GoalManager : public AccountAnswers {
     Q_OBJECT
 
 public:
     using AccountAnswers::AccountAnswers;
 
-    [[nodiscard]] const GoalList &goalListGrouped() const { return _lists.grouped; }
-    [[nodiscard]] const GoalList &goalListDeactive() const { return _lists.deactivated; }
+    /// Stays the same object for the whole run; its contents change between `ritualsAboutToChange` and
+    /// `goalListGroupedChange`.
+    [[nodiscard]] const Rituals &rituals() const { return _lists; }
     [[nodiscard]] const CategoryList &goalCategories() const { return _categories; }
-    /// Whether there is any ritual, active or not.
-    [[nodiscard]] bool bGotGoals() const { return numGoals() + numDeactiveGoals() > 0; }
-    [[nodiscard]] int numGoals() const;
-    [[nodiscard]] int numDeactiveGoals() const { return static_cast<int>(_lists.deactivated.size()); }
 
     void goalCRUD(CRUD operation, GoalVO goal, bool moreFollow = false);
     /// A category that an active ritual uses is not deleted.
@@ -30,8 +29,9 @@ public:
     void setGoals(const GoalList &rows);
 
 signals:
+    /// The last moment at which a row of the grouped list still means what it meant.
+    void ritualsAboutToChange();
     void goalListGroupedChange();
-    void goalListDeactiveChange();
     void goalCategoriesChange();
 
 private:
@@ -41,6 +41,6 @@ private:
     void regroup();
 
     GoalList _rows; ///< As they were stored.
-    RitualLists _lists;
+    Rituals _lists;
     CategoryList _categories;
 };

@@ -4,13 +4,12 @@
 #include "events/GoalLogEvent.h"
 #include "events/MobileEvent.h"
 #include "managers/MonthGrid.h"
-#include "records/Lookup.h"
 
-MonthLogs::MonthLogs(const Context &context) : _context(context) {}
+MonthLogs::MonthLogs(const Context &context, const Rituals &rituals) : _context(context), _rituals(rituals) {}
 
 void MonthLogs::setupMonthGoalLogs(const DateVO &date, const std::optional<GoalVO> &goal, int step)
 {
-    if (_goals.size() < 2)
+    if (_rituals.grouped().size() < 2)
         return;
     const std::optional<GoalVO> wanted = step == 0 ? goal : ritualBeside(goal, step);
     if (!wanted) {
@@ -23,27 +22,27 @@ void MonthLogs::setupMonthGoalLogs(const DateVO &date, const std::optional<GoalV
 
 std::optional<GoalVO> MonthLogs::ritualBeside(const std::optional<GoalVO> &goal, int step) const
 {
+    const GoalList &grouped = _rituals.grouped();
     const int direction = step == -1 ? -1 : 1;
-    qsizetype row = direction < 0 ? _goals.size() : -1;
+    qsizetype row = direction < 0 ? grouped.size() : -1;
     if (goal) {
-        const GoalVO *listed = findBy(_goals, &GoalVO::key, goal->key);
-        if (!listed)
+        row = _rituals.rowOfKey(goal->key);
+        if (row == Rituals::NO_ROW)
             return _monthGoal;
-        row = listed - _goals.constData();
     }
-    for (row += direction; row >= 0 && row < _goals.size(); row += direction) {
-        if (!_goals[row].isHeader())
-            return _goals[row];
+    for (row += direction; row >= 0 && row < grouped.size(); row += direction) {
+        if (!grouped[row].isHeader())
+            return grouped[row];
     }
     return std::nullopt;
 }
 
 void MonthLogs::setupServerMonthGoalLogs(const GoalLogList &logs, const QString &goalKey, const DateVO &date)
 {
-    const GoalVO *listed = findBy(std::as_const(_goals), &GoalVO::key, goalKey);
+    const GoalVO *listed = _rituals.byKey(goalKey);
     QHash<int, WeekValue> byWeek;
     for (const GoalLogVO &log : logs) {
-        const bool belongs = listed ? _index.rowOf(log) == listed - _goals.constData()
+        const bool belongs = listed ? _rituals.rowOf(log) == _rituals.rowOfKey(goalKey)
                                     : log.goalkey == goalKey && log.onserver != SyncState::Deleted;
         if (belongs)
             byWeek.insert(log.week, log.value);

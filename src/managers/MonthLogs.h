@@ -1,15 +1,16 @@
 #pragma once
 
-#include "managers/RitualIndex.h"
 #include "models/Context.h"
 #include "records/Month.h"
+#include "records/Rituals.h"
 
 /// The month side of `GoalLogManager`: asks for a month's logs and announces its grid and its statistics.
 class MonthLogs : public QObject {
     Q_OBJECT
 
 public:
-    explicit MonthLogs(const Context &context);
+    /// `rituals` belong to `GoalManager`, and are read as they are at each moment.
+    MonthLogs(const Context &context, const Rituals &rituals);
 
     [[nodiscard]] const MonthCellList &monthDays() const { return _monthDays; }
     [[nodiscard]] const GoalVO &month_goalVO() const { return _monthGoal; }
@@ -26,8 +27,7 @@ signals:
 
 protected:
     Context _context;
-    GoalList _goals;
-    RitualIndex _index;
+    const Rituals &_rituals;
 
 private:
     [[nodiscard]] std::optional<GoalVO> ritualBeside(const std::optional<GoalVO> &goal, int step) const;

@@ -31,9 +31,10 @@ GoalVO listedForm(GoalVO goal)
 
 } // namespace
 
-RitualLists RitualLists::build(const GoalList &rows, const CategoryList &categories)
+Rituals RitualLists::build(const GoalList &rows, const CategoryList &categories)
 {
-    RitualLists lists;
+    GoalList grouped;
+    GoalList deactivated;
     for (const GoalVO &row : rows) {
         if (row.deleted)
             continue;
@@ -47,27 +48,27 @@ RitualLists RitualLists::build(const GoalList &rows, const CategoryList &categor
         }
 
         if (goal.deactive == 1) {
-            lists.deactivated.append(goal);
+            deactivated.append(goal);
             continue;
         }
-        if (lists.grouped.isEmpty() || lists.grouped.last().categoryname != goal.categoryname) {
-            lists.grouped.append({.key = Keys::HEADER,
-                                  .name = goal.categoryname,
-                                  .categorykey = goal.categorykey,
-                                  .categoryname = goal.categoryname,
-                                  .myorder = blockOf(category)});
+        if (grouped.isEmpty() || grouped.last().categoryname != goal.categoryname) {
+            grouped.append({.key = Keys::HEADER,
+                            .name = goal.categoryname,
+                            .categorykey = goal.categorykey,
+                            .categoryname = goal.categoryname,
+                            .myorder = blockOf(category)});
         }
-        lists.grouped.append(goal);
+        grouped.append(goal);
     }
-    return lists;
+    return {std::move(grouped), std::move(deactivated)};
 }
 
-int RitualLists::appendNumber(const GoalVO &goal, const CategoryList &categories) const
+int RitualLists::appendNumber(const Rituals &rituals, const GoalVO &goal, const CategoryList &categories)
 {
     const int block = blockOf(findBy(categories, &CategoryVO::key, goal.categorykey));
-    int number = (block == 0 ? Order::BLOCK : block) + activeIn(goal.categorykey) + 1;
+    int number = (block == 0 ? Order::BLOCK : block) + activeIn(rituals, goal.categorykey) + 1;
     // Deletes and drags leave gaps, so the count alone can fall short of the category's last number.
-    for (const GoalVO &row : grouped) {
+    for (const GoalVO &row : rituals.grouped()) {
         if (row.categorykey == goal.categorykey && row.key != goal.key &&
             row.myorder / Order::BLOCK == number / Order::BLOCK)
             number = std::max(number, row.myorder + 1);
@@ -75,11 +76,11 @@ int RitualLists::appendNumber(const GoalVO &goal, const CategoryList &categories
     return number;
 }
 
-GoalList RitualLists::renumbered(const CategoryList &categories) const
+GoalList RitualLists::renumbered(const Rituals &rituals, const CategoryList &categories)
 {
     GoalList changed;
     QSet<std::pair<QString, int>> taken;
-    for (const GoalVO &row : grouped + deactivated) {
+    for (const GoalVO &row : rituals.grouped() + rituals.deactivated()) {
         const CategoryVO *category = categoryOf(row, categories);
         if (row.isHeader() || !category)
             continue;
@@ -95,8 +96,8 @@ GoalList RitualLists::renumbered(const CategoryList &categories) const
     return changed;
 }
 
-int RitualLists::activeIn(const QString &categoryKey) const
+int RitualLists::activeIn(const Rituals &rituals, const QString &categoryKey)
 {
     return static_cast<int>(std::ranges::count_if(
-        grouped, [&](const GoalVO &row) { return !row.isHeader() && row.categorykey == categoryKey; }));
+        rituals.grouped(), [&](const GoalVO &row) { return !row.isHeader() && row.categorykey == categoryKey; }));
 }

@@ -9,7 +9,7 @@
 /// The single instances that the event maps connect.
 struct Instances {
     explicit Instances(const Context &context)
-        : context(context), goals(context), logs(context), comments(context), database(context),
+        : context(context), goals(context), logs(context, goals), comments(context), database(context),
           gaeService(context, database.sync.run())
     {
     }

@@ -17,7 +17,9 @@
 #include "views/week/UpdateGoals.h"
 
 MobileViewMap::MobileViewMap(Instances &instances, TabbedNavigator &navigator)
-    : EventMap(instances), presenter(context, navigator)
+    : EventMap(instances),
+      presenter(context, navigator,
+                {.rituals = goals.rituals(), .categories = goals.goalCategories(), .weekRows = logs.weekLogs()})
 {
     routeToPresenter();
     inject();
@@ -38,21 +40,10 @@ void MobileViewMap::routeToPresenter()
 
 void MobileViewMap::inject()
 {
-    connect(&goals, &GoalManager::goalListGroupedChange, this, [this] {
-        logs.setGoalListGrouped(goals.goalListGrouped(), goals.goalListDeactive());
-        presenter.goalListGrouped = goals.goalListGrouped();
-        presenter.deactiveGoalList = goals.goalListDeactive();
-        presenter.bGotGoals = goals.bGotGoals();
-        emit presenter.goalListGroupedChange();
-    });
-    connect(&goals, &GoalManager::goalCategoriesChange, this, [this] {
-        presenter.categoryList = goals.goalCategories();
-        emit presenter.categoryListChange();
-    });
+    // The presenter reads the lists and the rows where the managers keep them, so only the news is passed on.
+    connect(&logs, &GoalLogManager::ritualsFollowed, &presenter, &MobileGoalsPresenter::goalListGroupedChange);
+    connect(&goals, &GoalManager::goalCategoriesChange, &presenter, &MobileGoalsPresenter::categoryListChange);
     connect(&logs, &GoalLogManager::weekLogsArrayChange, this, [this] {
-        // Rows and names always change together.
-        presenter.goalListGrouped = logs.goalListGrouped();
-        presenter.dayGoals = logs.weekLogs();
         presenter.currentWeek = logs.currentWeek();
         emit presenter.dayGoalsMobileChange();
     });

@@ -87,9 +87,3 @@ void ApplicationDataModel::play(Sound sound) const
     if (!bMuteSounds)
         _platform.sound->play(sound);
 }
-
-void ApplicationDataModel::setState(const QString &state)
-{
-    if (std::exchange(_currentState, state) != state)
-        emit currentStateChanged();
-}

@@ -54,9 +54,6 @@ public:
     [[nodiscard]] bool bSyncInProgress() const { return _sync && _sync->inProgress(); }
     [[nodiscard]] bool bSyncErrorEncountered() const { return _sync && _sync->failed(); }
 
-    [[nodiscard]] QString currentState() const { return _currentState; }
-    void setState(const QString &state);
-
     int pearlSizeWeek = 50;
     int pearlSizeMonth = 30;
     int dpiBucket = 0;
@@ -73,13 +70,11 @@ public:
 signals:
     /// The size, the orientation or the pearl style has changed.
     void displayChanged();
-    void currentStateChanged();
 
 private:
     Platform &_platform;
     DateDealings _dateDealings;
     int _pearlType = 0;
     double _pearlAspectRatio = 1;
-    QString _currentState;
     const SyncRun *_sync = nullptr;
 };

@@ -24,16 +24,6 @@ void MobileAppDataModel::initDataModel()
     _bInternet = _bNetworkAllowed;
     if (_bNetworkAllowed)
         watchServer();
-
-    const SettingsStore &settings = *_platform.settings;
-    bNotifications = settings.isOn(Setting::ENABLE_NOTIFICATIONS);
-    if (const QString time = settings.value(Setting::NOTIFY_TIME).toString(); NotificationService::readTime(time))
-        strNotifyTime = time;
-    _app.showCommitmentRitualsOnly = settings.isOn(Setting::COMMITMENT_MODE);
-    bool isNumber = false;
-    if (const int mode = settings.value(Setting::LAST_SYNC_STATUS).toInt(&isNumber); isNumber)
-        _app.setLastSyncMode(static_cast<StatusIcon>(mode));
-    _app.setUniqueID(settings.value(Setting::UNIQUE_ID).toString());
 }
 
 void MobileAppDataModel::setNetworkAllowed(bool allowed)

@@ -18,7 +18,7 @@ public:
 
     MobileAppDataModel(Platform &platform, ApplicationDataModel &app);
 
-    /// Takes the stored settings and, where network access is allowed, starts to watch the server.
+    /// Where network access is allowed, starts to watch the server.
     void initDataModel();
 
     [[nodiscard]] bool bNetworkAllowed() const { return _bNetworkAllowed; }
@@ -76,7 +76,7 @@ public:
     bool bNotifications = false;
     bool bHackEvernoteAuth = false; ///< Evernote has just been authorised, so publishing is to open again.
     int nLatestEmailNotificationStatus = -1;
-    QString strNotifyTime = QStringLiteral("9:00 PM");
+    QString strNotifyTime; ///< Of the daily reminder, as the user chose it.
 
     StaticAppUtils utils;
     NotificationService notificationSrv;

@@ -22,13 +22,16 @@ QString nameKey(const QString &name)
 
 } // namespace
 
-RecordKeys::RecordKeys(const SettingsStore &settings, QRandomGenerator &random) : _settings(settings), _random(random)
-{
-}
+RecordKeys::RecordKeys(SettingsStore &settings, QRandomGenerator &random) : _settings(settings), _random(random) {}
 
 QString RecordKeys::uniqueID() const
 {
-    return _uniqueID.isEmpty() ? _settings.value(Setting::UNIQUE_ID).toString() : _uniqueID;
+    return _settings.value(Setting::UNIQUE_ID).toString();
+}
+
+void RecordKeys::setUniqueID(const QString &id)
+{
+    _settings.setValue(Setting::UNIQUE_ID, id);
 }
 
 std::optional<QString> RecordKeys::getUniqueKeyByString(const QString &name, RecordKind kind) const

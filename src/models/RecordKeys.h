@@ -15,11 +15,11 @@ class RecordKeys {
 public:
     using Lookup = std::function<bool(RecordKind, const QString &key)>;
 
-    RecordKeys(const SettingsStore &settings, QRandomGenerator &random);
+    RecordKeys(SettingsStore &settings, QRandomGenerator &random);
 
-    /// The user's identifier on the sync server; empty while there is none.
+    /// The user's identifier on the sync server; empty while there is none. It is kept in the settings alone.
     [[nodiscard]] QString uniqueID() const;
-    void setUniqueID(const QString &id) { _uniqueID = id; }
+    void setUniqueID(const QString &id);
 
     /// Tells the makers which keys the stored records hold, so that they never hand one out again.
     void setLookup(Lookup isHeld) { _isHeld = std::move(isHeld); }
@@ -48,9 +48,8 @@ private:
     [[nodiscard]] QString firstFree(RecordKind kind, const QString &stem, int number) const;
     [[nodiscard]] int draw(int highest) const;
 
-    const SettingsStore &_settings;
+    SettingsStore &_settings;
     QRandomGenerator &_random;
-    QString _uniqueID;
     Lookup _isHeld;
     QMap<std::pair<RecordKind, QString>, QString> _replaced;
 };

@@ -5,10 +5,10 @@
 
 Q_LOGGING_CATEGORY(syncLog, "solvane.sync", QtWarningMsg)
 
-void SyncRun::restore()
+void SyncRun::restore(bool loggedInBefore, bool twoWay)
 {
-    _loggedInBefore = _settings.isOn(Setting::LOGGED_IN_BEFORE);
-    _twoWay = _settings.isOn(Setting::TWO_WAY_SYNC);
+    _loggedInBefore = loggedInBefore;
+    _twoWay = twoWay;
 }
 
 bool SyncRun::begin()

@@ -16,8 +16,8 @@ class SyncRun {
 public:
     explicit SyncRun(SettingsStore &settings) : _settings(settings) {}
 
-    /// Takes the account's facts as they were stored.
-    void restore();
+    /// Takes the account's facts as the start-up read them from the settings.
+    void restore(bool loggedInBefore, bool twoWay);
 
     /// False while a run is under way. Otherwise the new run starts with nothing failed and nothing stored.
     [[nodiscard]] bool begin();

@@ -46,7 +46,8 @@ struct SignInData {
 /// One topic out of a list that the screen can page through.
 struct TopicData {
     int selindex = -1;
-    QStringList selitems;
+    QStringList selitems; ///< The keys of the topics.
+    QStringList titles;   ///< Over each topic's page, in the same order.
 };
 
 /// A screen, and all that it takes to make it again.

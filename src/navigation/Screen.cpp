@@ -6,16 +6,16 @@ Screen::Screen(const ScreenSetup &setup)
     connect(&app(), &ApplicationDataModel::displayChanged, this, &Screen::refreshState);
 }
 
-QString Screen::getCurrentViewState() const
+LayoutState Screen::getCurrentViewState() const
 {
     if (mobile().tabletMode())
-        return mobile().portraitMode() ? PORTRAIT_TABLET : LANDSCAPE_TABLET;
-    return mobile().portraitMode() ? PORTRAIT_PHONE : LANDSCAPE_PHONE;
+        return mobile().portraitMode() ? LayoutState::PortraitTablet : LayoutState::LandscapeTablet;
+    return mobile().portraitMode() ? LayoutState::PortraitPhone : LayoutState::LandscapePhone;
 }
 
 void Screen::refreshState()
 {
-    const QString state = getCurrentViewState();
+    const LayoutState state = getCurrentViewState();
     if (std::exchange(_currentState, state) != state)
         emit currentStateChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Context.h"
+#include "navigation/LayoutState.h"
 #include "navigation/TabbedNavigator.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -18,16 +19,10 @@ struct ScreenSetup {
 class Screen : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString currentState READ currentState NOTIFY currentStateChanged)
+    Q_PROPERTY(LayoutStates::LayoutState currentState READ currentState NOTIFY currentStateChanged)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
 
 public:
-    static constexpr QLatin1StringView PORTRAIT_PHONE{"portraitPhone"};
-    static constexpr QLatin1StringView LANDSCAPE_PHONE{"landscapePhone"};
-    static constexpr QLatin1StringView PORTRAIT_TABLET{"portraitTablet"};
-    static constexpr QLatin1StringView LANDSCAPE_TABLET{"landscapeTablet"};
-    static constexpr QLatin1StringView NO_RITUALS{"noRituals"};
-
     explicit Screen(const ScreenSetup &setup);
 
     [[nodiscard]] ScreenId id() const { return _destination.screen; }
@@ -35,9 +30,9 @@ public:
     /// Whether the screen keeps its state while another one covers it.
     [[nodiscard]] virtual bool staysAlive() const { return false; }
 
-    [[nodiscard]] QString currentState() const { return _currentState; }
+    [[nodiscard]] LayoutState currentState() const { return _currentState; }
     /// The layout state that the screen should be in; by default that of the device and its orientation.
-    [[nodiscard]] virtual QString getCurrentViewState() const;
+    [[nodiscard]] virtual LayoutState getCurrentViewState() const;
     void refreshState();
 
     /// For the navigator.
@@ -87,6 +82,6 @@ private:
     Context _context;
     TabbedNavigator &_navigator;
     Destination _destination;
-    QString _currentState;
+    LayoutState _currentState = LayoutState::LandscapeTablet;
     bool _active = false;
 };

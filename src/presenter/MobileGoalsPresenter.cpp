@@ -26,17 +26,17 @@ constexpr LoginProblem LOGIN_PROBLEMS[] = {
      "Could not sign up.\n\nEither the server is down or possibly your\ninternet connection is down?"},
 };
 
-MonthData monthOf(const GoalList &grouped, const QString &name)
+MonthData monthOf(const Rituals &rituals, const QString &name)
 {
-    const auto found =
-        std::ranges::find_if(grouped, [&name](const GoalVO &goal) { return !goal.isHeader() && goal.name == name; });
-    return {.name = name, .key = found == grouped.end() ? QString() : found->key};
+    const int row = rituals.rowOfName(name);
+    return {.name = name, .key = row == Rituals::NO_ROW ? QString() : rituals.grouped().at(row).key};
 }
 
 } // namespace
 
-MobileGoalsPresenter::MobileGoalsPresenter(const Context &context, TabbedNavigator &navigator)
-    : _context(context), _navigator(navigator)
+MobileGoalsPresenter::MobileGoalsPresenter(const Context &context, TabbedNavigator &navigator, const Owned &owned)
+    : rituals(owned.rituals), goalListGrouped(owned.rituals.grouped()), categoryList(owned.categories),
+      dayGoals(owned.weekRows), _context(context), _navigator(navigator)
 {
 }
 
@@ -48,13 +48,6 @@ void MobileGoalsPresenter::setDay(int week, int day)
     _context.app.uiFeedback(loads);
     if (loads)
         _context.send(GoalLogEvent{.type = GoalLogEvent::GETWEEK, .datevo = *date});
-}
-
-GoalList MobileGoalsPresenter::allRituals() const
-{
-    GoalList rituals = goalListGrouped + deactiveGoalList;
-    rituals.removeIf(std::mem_fn(&GoalVO::isHeader));
-    return rituals;
 }
 
 void MobileGoalsPresenter::loginSuccess()
@@ -81,7 +74,7 @@ void MobileGoalsPresenter::changeView(NavigationEvent::Type type, const QString 
     };
     const auto &active = _navigator.activeView();
     if (type == NavigationEvent::GO_MONTH_EVENT)
-        show({ScreenId::ViewGoal, monthOf(goalListGrouped, goalname)});
+        show({ScreenId::ViewGoal, monthOf(rituals, goalname)});
     else if (type == NavigationEvent::GO_WEEK_EVENT)
         show({ScreenId::UpdateGoals});
     else if (type == NavigationEvent::GO_SIGNUP_EVENT && active && active->id() != ScreenId::SignUp)

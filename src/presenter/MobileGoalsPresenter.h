@@ -8,33 +8,43 @@
 #include "records/GoalVO.h"
 #include "records/Month.h"
 #include "records/NotifyVO.h"
+#include "records/Rituals.h"
 
 class TabbedNavigator;
 
 /// What the screens know of the managers, as their `viewadapter`: the lists, the shown week and month, and the e-mail
 /// status, which `MobileViewMap` keeps current. It also shows the screen that an outcome or a request calls for.
+///
+/// The rituals, the categories and the week's rows are the managers' own, read where they are kept.
 class MobileGoalsPresenter : public QObject {
     Q_OBJECT
 
 public:
-    MobileGoalsPresenter(const Context &context, TabbedNavigator &navigator);
+    /// What the managers own, for the whole run.
+    struct Owned {
+        const Rituals &rituals;
+        const CategoryList &categories;
+        const DayItemList &weekRows;
+    };
+
+    MobileGoalsPresenter(const Context &context, TabbedNavigator &navigator, const Owned &owned);
 
     /// Asks for the week of the date helper's current date, unless `week` is the one that is loaded.
     void setDay(int week, int day);
 
     /// The active rituals and then the deactivated ones, without header rows.
-    [[nodiscard]] GoalList allRituals() const;
+    [[nodiscard]] GoalList allRituals() const { return rituals.all(); }
+    [[nodiscard]] bool bGotGoals() const { return rituals.any(); }
 
     void loginSuccess();
     void loginProblem(LoginEvent::Type type);
     void changeView(NavigationEvent::Type type, const QString &goalname);
     void monthDataChange(const MonthStats &stats) { emit monthDataChanged(stats); }
 
-    GoalList goalListGrouped;
-    GoalList deactiveGoalList;
-    CategoryList categoryList;
-    bool bGotGoals = false;
-    DayItemList dayGoals; ///< One for each row of `goalListGrouped`.
+    const Rituals &rituals;
+    const GoalList &goalListGrouped; ///< `rituals.grouped()`
+    const CategoryList &categoryList;
+    const DayItemList &dayGoals; ///< One for each row of `goalListGrouped`, always.
     WeekValue superManWeek;
     int currentWeek = DateVO::NO_WEEK;
     int currentDay = 1;
@@ -42,7 +52,7 @@ public:
     NotifyVO notifyVO;
 
 signals:
-    /// Both ritual lists and `bGotGoals` are new.
+    /// The rituals are new, and so are the rows of the week.
     void goalListGroupedChange();
     void categoryListChange();
     void dayGoalsMobileChange();

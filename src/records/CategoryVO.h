@@ -19,6 +19,7 @@ struct CategoryVO {
     int ngoals = 0;
     bool deleted = false; ///< The server lists the category as deleted.
 
+    void Clone(const CategoryVO &source) { *this = source; }
     bool operator==(const CategoryVO &) const = default;
 };
 

@@ -109,6 +109,18 @@ TEST(GoalLogManager, TheAwesomeDaysOfThisWeekFollowTheListAndPastWeeksKeepTheirs
 TEST(GoalLogManager, RowsFollowEveryChangeOfTheList)
 {
     Device device;
+    // Whoever hears of new rituals finds the rows of the week made for them.
+    int announced = 0;
+    QObject watcher;
+    QObject::connect(&device.presenter(), &MobileGoalsPresenter::goalListGroupedChange, &watcher, [&] {
+        ++announced;
+        const MobileGoalsPresenter &presenter = device.presenter();
+        ASSERT_EQ(presenter.dayGoals.size(), presenter.goalListGrouped.size());
+        for (qsizetype row = 0; row < presenter.dayGoals.size(); ++row) {
+            EXPECT_EQ(presenter.dayGoals[row].isHeader(), presenter.goalListGrouped[row].isHeader());
+            EXPECT_EQ(presenter.dayGoals[row].dowtarget, presenter.goalListGrouped[row].dowtarget);
+        }
+    });
     device.addRitual(RUN, 0, u"Health"_s);
     device.mark(RUN, SUNDAY, u"GB"_s);
     // Named like the category below it, and put above the ritual that has pearls.
@@ -124,7 +136,8 @@ TEST(GoalLogManager, RowsFollowEveryChangeOfTheList)
     device.deleteRitual(RUN);
     device.deleteRitual(u"Health"_s);
     EXPECT_TRUE(device.presenter().dayGoals.isEmpty());
-    EXPECT_FALSE(device.presenter().bGotGoals);
+    EXPECT_FALSE(device.presenter().bGotGoals());
+    EXPECT_GE(announced, 5);
 }
 
 TEST(GoalLogManager, ATapOutOfRangeChangesNothing)

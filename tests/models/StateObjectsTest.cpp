@@ -137,6 +137,43 @@ TEST(Settings, WrongValuesAndADamagedFileReadAsDefaults)
     EXPECT_FALSE(device->mobile.alerts.showing());
 }
 
+TEST(Settings, EachKeyReachesItsPlaceAtStartOrStandsAtItsDefault)
+{
+    const auto state = [](const Device &device) {
+        const ApplicationDataModel &app = device->app;
+        const MobileAppDataModel &mobile = device->mobile;
+        return QVariantList{app.bStartWeekMonday(),
+                            mobile.skipjack,
+                            mobile.bNetworkAllowed(),
+                            app.bMuteSounds,
+                            mobile.bLoggedInBefore(),
+                            mobile.b2WaySync(),
+                            mobile.bNotifications,
+                            mobile.strNotifyTime,
+                            app.showCommitmentRitualsOnly,
+                            app.pearlType(),
+                            app.uniqueID()};
+    };
+    const Device fresh({.settings = {}});
+    EXPECT_EQ(state(fresh), (QVariantList{false, false, true, false, false, false, false, u"9:00 PM"_s, false,
+                                          PearlImages::DEFAULT_STYLE, QString()}));
+
+    const Device stored({.settings = {{u"startweekmonday"_s, true},
+                                      {u"skipjack"_s, true},
+                                      {u"disablenetwork"_s, true},
+                                      {u"nosounds"_s, true},
+                                      {u"LoggedInBefore"_s, true},
+                                      {u"2WaySync"_s, true},
+                                      {u"EnableNotifications"_s, true},
+                                      {u"NotifyTime"_s, u"07:30"_s},
+                                      {u"CommitmentMode"_s, true},
+                                      {u"LastSyncStatus"_s, int(StatusIcon::Red)},
+                                      {u"pearltype"_s, u"2.png"_s},
+                                      {u"uniqueid"_s, u"id1"_s}}});
+    EXPECT_EQ(state(stored), (QVariantList{true, true, false, true, true, true, true, u"07:30"_s, true, 2, u"id1"_s}));
+    EXPECT_EQ(stored->app.lastSyncMode(), StatusIcon::Red);
+}
+
 TEST(SyncFeedback, ShowsARunAndKeepsRedUntilTheNextCall)
 {
     FakeClock clock(QDateTime::currentDateTime());

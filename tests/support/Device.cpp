@@ -180,8 +180,8 @@ bool Device::sync()
 
 GoalVO Device::ritual(const QString &name) const
 {
-    for (const GoalVO &goal : presenter().goalListGrouped + presenter().deactiveGoalList) {
-        if (goal.name == name && !goal.isHeader())
+    for (const GoalVO &goal : presenter().allRituals()) {
+        if (goal.name == name)
             return goal;
     }
     ADD_FAILURE() << "There is no ritual " << name;
@@ -232,7 +232,7 @@ QStringList Device::sql(const QString &statement) const
 
 int Device::rowOf(const QString &name) const
 {
-    const auto row = static_cast<int>(rows().indexOf(name));
-    EXPECT_GE(row, 0) << "The week shows no ritual " << name;
+    const int row = presenter().rituals.rowOfName(name);
+    EXPECT_NE(row, Rituals::NO_ROW) << "The week shows no ritual " << name;
     return row;
 }

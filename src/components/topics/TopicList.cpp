@@ -6,11 +6,13 @@ using namespace Qt::StringLiterals;
 
 void TopicList::open(int index)
 {
-    QStringList keys;
-    for (const TopicRow &topic : topics())
-        keys.append(topic.key);
-    if (index >= 0 && index < keys.size())
-        push(destinationOf({.selindex = index, .selitems = keys}));
+    TopicData data{.selindex = index};
+    for (const TopicRow &topic : topics()) {
+        data.selitems.append(topic.key);
+        data.titles.append(topic.title);
+    }
+    if (index >= 0 && index < data.selitems.size())
+        push(destinationOf(data));
 }
 
 QUrl TopicList::icon(const char *name)

@@ -18,9 +18,11 @@ public:
     QString label;
     QString status;
     QUrl picture;
+    QString title; ///< Over the topic's own page.
 };
 
-/// A screen that lists topics, and opens the one that is tapped.
+/// A screen that lists topics, and opens the one that is tapped. Its `topics` are the one list of them: the pages
+/// that it opens take their keys and titles from there.
 class TopicList : public Screen {
     Q_OBJECT
     QML_ELEMENT

@@ -4,6 +4,7 @@ TopicPager::TopicPager(const ScreenSetup &setup) : Screen(setup)
 {
     if (const auto *given = data<TopicData>()) {
         _settingList = given->selitems;
+        _titles = given->titles;
         _settingIndex = given->selindex;
     }
 }
@@ -17,7 +18,7 @@ void TopicPager::changeSetting(bool forward)
             break;
     }
     // A page that covers this one leads back to the topic on show, not to the one first opened.
-    remember(TopicData{static_cast<int>(_settingIndex), _settingList});
+    remember(TopicData{static_cast<int>(_settingIndex), _settingList, _titles});
     setupView();
     emit topicChanged();
 }

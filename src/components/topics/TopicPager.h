@@ -9,11 +9,13 @@ class TopicPager : public Screen {
     QML_UNCREATABLE("The navigator makes the screens")
     /// The key of the topic on show; empty when the screen was given none.
     Q_PROPERTY(QString topic READ topic NOTIFY topicChanged)
+    Q_PROPERTY(QString title READ title NOTIFY topicChanged)
 
 public:
     explicit TopicPager(const ScreenSetup &setup);
 
     [[nodiscard]] QString topic() const { return _settingList.value(_settingIndex); }
+    [[nodiscard]] QString title() const { return _titles.value(_settingIndex); }
 
     /// Goes to the neighbouring topic that has a page.
     Q_INVOKABLE void changeSetting(bool forward);
@@ -30,5 +32,6 @@ protected:
 
 private:
     QStringList _settingList;
+    QStringList _titles;
     qsizetype _settingIndex = -1;
 };

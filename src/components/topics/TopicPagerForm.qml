@@ -10,6 +10,7 @@ ScreenForm {
     property alias pages: scroller.content
 
     active: pager.active
+    title: pager.title
     onTopicChanged: scroller.contentY = 0
 
     navigationContent: ReturnButtonImageSkin {

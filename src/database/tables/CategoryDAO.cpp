@@ -40,18 +40,8 @@ void CategoryDAO::storeDefaults()
 
 void CategoryDAO::postCategory(CRUD operation, CategoryVO category)
 {
-    if (operation == CRUD::CREATESERVER) {
-        _sql.within([&] {
-            storeDownloaded(category, {});
-            _sql.noteRecordsChanged();
-        });
+    if (!beginChange(operation, category))
         return;
-    }
-    prepare(operation, category);
-    if (operation == CRUD::DELETE && Keys::isLocal(category.key)) {
-        deleteCategory(category.key);
-        return;
-    }
     if (!_sql.within([&] { write(category); }) || !mayUploadNow() || operation == CRUD::CREATE)
         return;
     _context.send(GoalEvent{.type = operation == CRUD::DELETE ? GoalEvent::DELETECATEGORY : GoalEvent::PUTGOALCATEGORY,

@@ -31,6 +31,7 @@ private:
                                                      SqlConnection::Parameters parameters) const override;
     void write(const CategoryVO &category) override;
     void moveChildren(const QString &oldKey, const QString &newKey) override;
+    void removeUnsent(const QString &key) override { deleteCategory(key); }
 
     GoalDAO &_goals;
 };

@@ -36,18 +36,8 @@ std::optional<QString> GoalDAO::findCategoryKey(const QString &categoryName) con
 
 void GoalDAO::postGoal(CRUD operation, GoalVO goal, bool moreFollow)
 {
-    if (operation == CRUD::CREATESERVER) {
-        _sql.within([&] {
-            storeDownloaded(goal, {});
-            _sql.noteRecordsChanged();
-        });
+    if (!beginChange(operation, goal))
         return;
-    }
-    prepare(operation, goal);
-    if (operation == CRUD::DELETE && Keys::isLocal(goal.key)) {
-        deleteGoal(goal.key);
-        return;
-    }
     if (Keys::isLocal(goal.categorykey) && !categoryHolds(goal.categorykey))
         goal.categorykey = findCategoryKey(goal.categoryname).value_or(goal.categorykey);
     if (!_sql.within([&] { write(goal); }))

@@ -40,6 +40,7 @@ private:
                                                  SqlConnection::Parameters parameters) const override;
     void write(const GoalVO &goal) override;
     void moveChildren(const QString &oldKey, const QString &newKey) override;
+    void removeUnsent(const QString &key) override { deleteGoal(key); }
     [[nodiscard]] bool categoryHolds(const QString &key) const;
     void repair(GoalVO goal);
 

@@ -127,6 +127,24 @@ QList<Record> NamedRecordDAO<Record>::where(const QString &condition, SqlConnect
 }
 
 template <class Record>
+bool NamedRecordDAO<Record>::beginChange(CRUD operation, Record &record)
+{
+    if (operation == CRUD::CREATESERVER) {
+        _sql.within([&] {
+            storeDownloaded(record, {});
+            _sql.noteRecordsChanged();
+        });
+        return false;
+    }
+    prepare(operation, record);
+    if (operation == CRUD::DELETE && Keys::isLocal(record.key)) {
+        removeUnsent(record.key);
+        return false;
+    }
+    return true;
+}
+
+template <class Record>
 void NamedRecordDAO<Record>::prepare(CRUD operation, Record &record) const
 {
     if (record.key.isEmpty())

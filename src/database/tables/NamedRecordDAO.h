@@ -36,7 +36,13 @@ protected:
     virtual void write(const Record &record) = 0;
     virtual void moveChildren(const QString &oldKey, const QString &newKey) = 0;
 
+    /// Removes a record that the server has never heard of, with whatever belongs to it.
+    virtual void removeUnsent(const QString &key) = 0;
+
     [[nodiscard]] QList<Record> where(const QString &condition, SqlConnection::Parameters parameters = {}) const;
+    /// How every stored change begins. A record from the server is stored as it came, and a delete of one that was
+    /// never sent just removes it; either way the change is then complete. Otherwise the record is prepared.
+    [[nodiscard]] bool beginChange(CRUD operation, Record &record);
     /// Sets the key and the state under which a change made on this device is stored.
     void prepare(CRUD operation, Record &record) const;
     void setState(const QString &key, SyncState state);

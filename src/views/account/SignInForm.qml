@@ -7,7 +7,7 @@ ScreenForm {
 
     required property SignIn screen
     // A phone that lies down has no height for one field above the other.
-    readonly property bool wide: screen.currentState === "landscapePhone"
+    readonly property bool wide: screen.currentState === LayoutState.LandscapePhone
 
     function submit() {
         screen.submit(username.text, password.text, repeated.text);

@@ -6,7 +6,7 @@ ScreenForm {
     id: form
 
     required property SignUp screen
-    readonly property bool sideBySide: screen.currentState === "landscapeTablet"
+    readonly property bool sideBySide: screen.currentState === LayoutState.LandscapeTablet
 
     active: screen.active
     title: "Sign Up/In"

@@ -3,6 +3,7 @@
 #include "components/TwoStepDelete.h"
 #include "models/Tours.h"
 #include "navigation/Screen.h"
+#include "records/Lookup.h"
 
 /// What the ritual dialog and the category dialog share: a name and a description, a help tour, and the ways out.
 /// A dialog sends one request at most.
@@ -35,6 +36,16 @@ protected:
     [[nodiscard]] QString description() const { return _description; }
     void fill(const QString &name, const QString &description);
     void trimName();
+
+    /// The record as it is listed now, since a sync may have changed its key or its fields; else as it was handed over.
+    template <class Record, class List>
+    [[nodiscard]] Record workingCopy(const List &listed, RecordKind kind, const Record &handedOver) const
+    {
+        const Record *now = findBy(listed, &Record::key, app().current(kind, handedOver.key));
+        Record copy;
+        copy.Clone(now ? *now : handedOver);
+        return copy;
+    }
 
     /// Tidies the form, and gives the reason why it cannot be saved, if there is one.
     [[nodiscard]] virtual std::optional<QString> check() = 0;

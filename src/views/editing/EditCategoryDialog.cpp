@@ -2,7 +2,6 @@
 
 #include "events/GoalEvent.h"
 #include "presenter/MobileGoalsPresenter.h"
-#include "records/Lookup.h"
 #include "views/editing/NameRules.h"
 
 EditCategoryDialog::EditCategoryDialog(const ScreenSetup &setup, MobileGoalsPresenter &viewadapter)
@@ -42,7 +41,5 @@ void EditCategoryDialog::sendDelete()
 
 CategoryVO EditCategoryDialog::workingCopy() const
 {
-    const CategoryVO *listed =
-        findBy(_categoryList, &CategoryVO::key, app().current(RecordKind::Category, _handedOver.key));
-    return listed ? *listed : _handedOver;
+    return DialogScreen::workingCopy(_categoryList, RecordKind::Category, _handedOver);
 }

@@ -19,7 +19,6 @@ protected:
     void sendDelete() override;
 
 private:
-    /// The category as it is listed now, since a sync may have changed it; else as it was handed over.
     [[nodiscard]] CategoryVO workingCopy() const;
 
     const CategoryList &_categoryList;

@@ -2,7 +2,6 @@
 
 #include "events/GoalEvent.h"
 #include "presenter/MobileGoalsPresenter.h"
-#include "records/Lookup.h"
 #include "views/editing/NameRules.h"
 
 using namespace Qt::StringLiterals;
@@ -81,11 +80,7 @@ void EditGoalDialog::sendDelete()
 
 GoalVO EditGoalDialog::workingCopy() const
 {
-    const GoalList rituals = _viewadapter.allRituals();
-    const GoalVO *listed = findBy(rituals, &GoalVO::key, app().current(RecordKind::Goal, _handedOver.key));
-    GoalVO copy;
-    copy.Clone(listed ? *listed : _handedOver);
-    return copy;
+    return DialogScreen::workingCopy(_viewadapter.allRituals(), RecordKind::Goal, _handedOver);
 }
 
 bool EditGoalDialog::isNameTaken() const

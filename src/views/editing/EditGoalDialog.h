@@ -36,7 +36,6 @@ protected:
     void sendDelete() override;
 
 private:
-    /// The ritual as it is listed now, since a sync may have changed it; else as it was handed over.
     [[nodiscard]] GoalVO workingCopy() const;
     [[nodiscard]] bool isNameTaken() const;
 

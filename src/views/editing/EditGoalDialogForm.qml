@@ -6,7 +6,7 @@ DialogFrame {
     id: form
 
     required property EditGoalDialog screen
-    readonly property bool wide: screen.currentState === "landscapeTablet"
+    readonly property bool wide: screen.currentState === LayoutState.LandscapeTablet
     readonly property int areaHeight: wide ? 200 : 88
 
     dialog: screen

@@ -17,9 +17,9 @@ EditGoals::EditGoals(const ScreenSetup &setup, MobileGoalsPresenter &viewadapter
     });
 }
 
-QString EditGoals::getCurrentViewState() const
+LayoutState EditGoals::getCurrentViewState() const
 {
-    return _viewadapter.bGotGoals ? MAIN_EDIT_RITUAL : NO_RITUALS;
+    return _viewadapter.bGotGoals() ? LayoutState::EditRituals : LayoutState::NoRituals;
 }
 
 void EditGoals::showRituals()

@@ -11,11 +11,9 @@ class EditGoals : public ListScreen {
     QML_UNCREATABLE("The navigator makes the screens")
 
 public:
-    static constexpr QLatin1StringView MAIN_EDIT_RITUAL{"MainEditRitual"};
-
     EditGoals(const ScreenSetup &setup, MobileGoalsPresenter &viewadapter);
 
-    [[nodiscard]] QString getCurrentViewState() const override;
+    [[nodiscard]] LayoutState getCurrentViewState() const override;
 
 protected:
     void openDialog(const QString &key) override;

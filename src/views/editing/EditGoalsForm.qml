@@ -10,7 +10,7 @@ ListFrame {
     title: "Rituals"
     listName: "idGoalListEdit"
     addName: "addGoal"
-    listVisible: screen.currentState !== "noRituals"
+    listVisible: screen.currentState !== LayoutState.NoRituals
 
     NoRitualsPanel {
         visible: !form.listVisible

@@ -7,7 +7,6 @@ TopicPagerForm {
     required property HelpSettingsDetails screen
 
     pager: screen
-    title: "Help"
 
     pages: [
         HelpBlock {

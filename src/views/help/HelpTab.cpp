@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 QList<TopicRow> HelpTab::topics() const
 {
     const QUrl bluePearl = assetUrl(app().getPearl(static_cast<int>(Pearl::Blue), false));
-    return {
+    QList<TopicRow> rows{
         {u"started"_s, u"Getting Started"_s, u"Getting Started"_s, icon("64-Power")},
         {u"iconcolour"_s, u"Blue and Yellow Icons?"_s, u"Blue and Yellow Icons?"_s, bluePearl},
         {u"autofill"_s, u"Auto-fill"_s, u"Auto-fill"_s, icon("64-Paperclip")},
@@ -23,6 +23,9 @@ QList<TopicRow> HelpTab::topics() const
         {u"notifications"_s, u"Pop-up Notifications"_s, u"Reminder Notifications"_s, icon("64-Alarm-_-Bell-2")},
         {u"reorder"_s, u"Reordering Rituals"_s, u"Reordering Rituals"_s, icon("reorder_64")},
     };
+    for (TopicRow &row : rows)
+        row.title = u"Help"_s;
+    return rows;
 }
 
 Destination HelpTab::destinationOf(const TopicData &topic) const

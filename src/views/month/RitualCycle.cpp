@@ -4,7 +4,8 @@
 
 int RitualCycle::count() const
 {
-    return static_cast<int>(_grouped.size() - std::ranges::count_if(_grouped, &GoalVO::isHeader)) + 1;
+    const GoalList &grouped = _rituals.grouped();
+    return static_cast<int>(grouped.size() - std::ranges::count_if(grouped, &GoalVO::isHeader)) + 1;
 }
 
 void RitualCycle::setupGoal(const MonthData &wanted)
@@ -12,38 +13,31 @@ void RitualCycle::setupGoal(const MonthData &wanted)
     if (wanted.nrow != MonthData::BY_NAME)
         take(wanted.nrow - 1);
     else
-        take(wanted.key.isEmpty() ? rowWith(&GoalVO::name, wanted.name) : rowOf(wanted.key));
+        take(wanted.key.isEmpty() ? _rituals.rowOfName(wanted.name) : rowOf(wanted.key));
 }
 
 void RitualCycle::tourGoals(bool forward)
 {
     qsizetype next = row();
-    if (next == NO_ROW && !forward)
-        next = _grouped.size();
+    if (next == Rituals::NO_ROW && !forward)
+        next = _rituals.grouped().size();
     do {
         next += forward ? 1 : -1;
-    } while (_grouped.value(next).isHeader());
+    } while (_rituals.grouped().value(next).isHeader());
     take(next);
 }
 
-qsizetype RitualCycle::row() const
+int RitualCycle::row() const
 {
-    return bAwesome() ? NO_ROW : rowOf(_goalVO.key);
+    return bAwesome() ? Rituals::NO_ROW : rowOf(_goalVO.key);
 }
 
-qsizetype RitualCycle::rowOf(const QString &key) const
+int RitualCycle::rowOf(const QString &key) const
 {
-    return rowWith(&GoalVO::key, _keys.current(RecordKind::Goal, key));
-}
-
-qsizetype RitualCycle::rowWith(QString GoalVO::*field, const QString &value) const
-{
-    const auto found =
-        std::ranges::find_if(_grouped, [&](const GoalVO &goal) { return !goal.isHeader() && goal.*field == value; });
-    return found == _grouped.end() ? NO_ROW : found - _grouped.begin();
+    return _rituals.rowOfKey(_keys.current(RecordKind::Goal, key));
 }
 
 void RitualCycle::take(qsizetype row)
 {
-    _goalVO = _grouped.value(row, GoalVO::awesomeness());
+    _goalVO = _rituals.grouped().value(row, GoalVO::awesomeness());
 }

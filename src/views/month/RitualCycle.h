@@ -1,14 +1,15 @@
 #pragma once
 
 #include "navigation/Destination.h"
+#include "records/Rituals.h"
 
 class RecordKeys;
 
 /// The place of the month screen in the ring of all rituals, where Awesomeness stands between the last and the first.
 class RitualCycle {
 public:
-    /// `grouped` may change at any time; the place is held by key.
-    RitualCycle(const GoalList &grouped, const RecordKeys &keys) : _grouped(grouped), _keys(keys) {}
+    /// `rituals` may change at any time; the place is held by key.
+    RitualCycle(const Rituals &rituals, const RecordKeys &keys) : _rituals(rituals), _keys(keys) {}
 
     [[nodiscard]] const GoalVO &goalVO() const { return _goalVO; }
     [[nodiscard]] bool bAwesome() const { return _goalVO.key.isEmpty(); }
@@ -22,14 +23,11 @@ public:
     void follow() { take(row()); }
 
 private:
-    static constexpr qsizetype NO_ROW = -1;
-
-    [[nodiscard]] qsizetype row() const;
-    [[nodiscard]] qsizetype rowOf(const QString &key) const;
-    [[nodiscard]] qsizetype rowWith(QString GoalVO::*field, const QString &value) const;
+    [[nodiscard]] int row() const;
+    [[nodiscard]] int rowOf(const QString &key) const;
     void take(qsizetype row);
 
-    const GoalList &_grouped;
+    const Rituals &_rituals;
     const RecordKeys &_keys;
     GoalVO _goalVO = GoalVO::awesomeness();
 };

@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 ViewGoal::ViewGoal(const ScreenSetup &setup, MobileGoalsPresenter &viewadapter)
-    : Screen(setup), _viewadapter(viewadapter), _rituals(viewadapter.goalListGrouped, app()), _side(app()),
+    : Screen(setup), _viewadapter(viewadapter), _rituals(viewadapter.rituals, app()), _side(app()),
       _publishing(context(), *this)
 {
     connect(&viewadapter, &MobileGoalsPresenter::monthDataChanged, this,

@@ -7,8 +7,8 @@ ScreenForm {
     id: form
 
     required property ViewGoal screen
-    readonly property bool upright: screen.currentState.startsWith("portrait")
-    readonly property bool uprightPhone: screen.currentState === "portraitPhone"
+    readonly property bool upright: screen.currentState === LayoutState.PortraitPhone || screen.currentState === LayoutState.PortraitTablet
+    readonly property bool uprightPhone: screen.currentState === LayoutState.PortraitPhone
     // On a tablet a vertical swipe changes the ritual wherever it is made, so drags do not scroll there.
     readonly property bool dragsScroll: !Viewport.tabletMode
     readonly property int margin: Viewport.tabletMode ? Theme.largeGap : 12

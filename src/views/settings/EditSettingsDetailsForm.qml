@@ -5,20 +5,8 @@ TopicPagerForm {
     id: form
 
     required property EditSettingsDetails screen
-    readonly property var titles: ({
-            icon: "Ritual Icon",
-            week: "Start Day",
-            sound: "Sounds",
-            notifications: "Notifications",
-            email: "Daily Emails",
-            account: "Account",
-            online: "Online Status",
-            feedback: "Feedback",
-            version: "About"
-        })
 
     pager: screen
-    title: titles[topic] ?? ""
 
     pages: [
         PearlStyleCard {

@@ -23,7 +23,7 @@ QString ViewQuillonSurveys::info() const
 
 double ViewQuillonSurveys::panelWidth() const
 {
-    return app().screenWidth / (getCurrentViewState() == PORTRAIT_PHONE ? 1 : PANELS) - PANEL_MARGIN;
+    return app().screenWidth / (getCurrentViewState() == LayoutState::PortraitPhone ? 1 : PANELS) - PANEL_MARGIN;
 }
 
 double ViewQuillonSurveys::promoWidth() const

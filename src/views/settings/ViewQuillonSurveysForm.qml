@@ -6,7 +6,7 @@ ScreenForm {
     id: form
 
     required property ViewQuillonSurveys screen
-    readonly property bool stacked: screen.currentState === "portraitPhone"
+    readonly property bool stacked: screen.currentState === LayoutState.PortraitPhone
     readonly property bool narrow: screen.panelWidth < 200
     // Lying down, a screen has too little height to put the picture first.
     readonly property bool pictureLast: !Viewport.portraitMode

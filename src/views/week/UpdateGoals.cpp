@@ -26,18 +26,18 @@ UpdateGoals::UpdateGoals(const ScreenSetup &setup, MobileGoalsPresenter &viewada
     connect(&viewadapter, &MobileGoalsPresenter::goalListGroupedChange, this, [this] {
         refreshState();
         // A first sync has brought the rituals that the greeting asks for.
-        if (_viewadapter.bGotGoals)
+        if (_viewadapter.bGotGoals())
             setGettingStartedOpen(false);
     });
     connect(&_strip, &SyncStrip::iconsStale, this, &UpdateGoals::setupSyncImages);
     connect(&mobile(), &MobileAppDataModel::onlineStatusChanged, this, &UpdateGoals::setupSyncImages);
 }
 
-QString UpdateGoals::getCurrentViewState() const
+LayoutState UpdateGoals::getCurrentViewState() const
 {
     if (focusMode())
-        return PORTRAIT_PHONE;
-    return _viewadapter.bGotGoals ? Screen::getCurrentViewState() : NO_RITUALS;
+        return LayoutState::PortraitPhone;
+    return _viewadapter.bGotGoals() ? Screen::getCurrentViewState() : LayoutState::NoRituals;
 }
 
 void UpdateGoals::activate()
@@ -51,7 +51,7 @@ void UpdateGoals::activate()
     }
     refreshDataProvider();
     redraw();
-    setGettingStartedOpen(currentState() == NO_RITUALS && !std::exchange(_bPopupShown, true));
+    setGettingStartedOpen(currentState() == LayoutState::NoRituals && !std::exchange(_bPopupShown, true));
 }
 
 void UpdateGoals::deactivate()
@@ -72,14 +72,14 @@ void UpdateGoals::load()
     app().uiFeedbackVerbose(SyncNotice::Step);
     send(GoalEvent{.type = GoalEvent::GETDATABASECATEGORIES});
     emit shownChanged();
-    setGettingStartedOpen(currentState() == NO_RITUALS && !std::exchange(_bPopupShown, true));
+    setGettingStartedOpen(currentState() == LayoutState::NoRituals && !std::exchange(_bPopupShown, true));
 }
 
 void UpdateGoals::redraw()
 {
     if (!isActive())
         return;
-    _grid.show(currentState() == PORTRAIT_PHONE ? shownDate().dayofweek : 0);
+    _grid.show(currentState() == LayoutState::PortraitPhone ? shownDate().dayofweek : 0);
     emit shownChanged();
 }
 
@@ -108,7 +108,7 @@ void UpdateGoals::page(bool forward)
 {
     _grid.reportPendingTaps();
     const int weekBefore = shownDate().week;
-    if (currentState() == PORTRAIT_PHONE)
+    if (currentState() == LayoutState::PortraitPhone)
         app().dateDealings().getShiftedVO(forward ? DateDealings::NEXT_DAY : DateDealings::PREVIOUS_DAY);
     else
         app().dateDealings().getShiftedVO(forward ? DateDealings::NEXT_WEEK : DateDealings::PREVIOUS_WEEK);
@@ -120,7 +120,7 @@ void UpdateGoals::page(bool forward)
 
 void UpdateGoals::toggleFocusMode()
 {
-    if (currentState() == NO_RITUALS) {
+    if (currentState() == LayoutState::NoRituals) {
         mobile().commitmentDialog();
         return;
     }

@@ -26,7 +26,7 @@ public:
     UpdateGoals(const ScreenSetup &setup, MobileGoalsPresenter &viewadapter);
 
     [[nodiscard]] bool staysAlive() const override { return true; }
-    [[nodiscard]] QString getCurrentViewState() const override;
+    [[nodiscard]] LayoutState getCurrentViewState() const override;
     void suspend() override { _grid.reportPendingTaps(); }
 
     [[nodiscard]] WeekGrid *grid() { return &_grid; }

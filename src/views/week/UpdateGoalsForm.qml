@@ -7,8 +7,8 @@ ScreenForm {
     id: form
 
     required property UpdateGoals screen
-    readonly property bool oneDay: screen.currentState === "portraitPhone"
-    readonly property bool noRituals: screen.currentState === "noRituals"
+    readonly property bool oneDay: screen.currentState === LayoutState.PortraitPhone
+    readonly property bool noRituals: screen.currentState === LayoutState.NoRituals
     // Lying down, the screen has width to spare and no height.
     readonly property bool pagerInBar: !Viewport.portraitMode && !oneDay && width >= 600
 

@@ -20,7 +20,7 @@ public:
     {
         const DateVO day = _app.app.dateDealings().getDateVO(date).value();
         _presenter.setDay(day.week, day.dayofweek);
-        const auto row = static_cast<int>(_presenter.goalListGrouped.indexOf(goal(ritual))) + 1;
+        const int row = _presenter.rituals.rowOfKey(goal(ritual).key) + 1;
         _app.context.send(
             GoalLogEvent{.type = GoalLogEvent::LOGCLICK, .colnum = day.dayofweek, .rownum = row, .value = pearl});
     }

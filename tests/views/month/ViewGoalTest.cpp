@@ -89,8 +89,8 @@ TEST(ViewGoal, PagesMonthsEverywhereAndRitualsWhereTheLayoutAllows)
         addRituals(device);
         for (const auto pointer : {Window::Pointer::Mouse, Window::Pointer::Finger}) {
             window.pointer = pointer;
-            const QString state = open(device, u"Run"_s).currentState();
-            SCOPED_TRACE(state.toStdString());
+            const LayoutState state = open(device, u"Run"_s).currentState();
+            SCOPED_TRACE(QMetaEnum::fromType<LayoutState>().valueToKey(int(state)));
             const auto swipe = [&window](const QString &over, QPointF by) {
                 const QPointF middle = window.bounds(over).center();
                 window.drag(middle - by / 2, middle + by / 2);
@@ -104,7 +104,7 @@ TEST(ViewGoal, PagesMonthsEverywhereAndRitualsWhereTheLayoutAllows)
             EXPECT_EQ(shown(window), u"Run, August 2026: ...."_s);
             EXPECT_EQ(swipe(u"idRitualTexts"_s, {120, 0}), u"Run, July 2026: GB.G"_s);
 
-            const bool overCalendar = state != Screen::PORTRAIT_PHONE;
+            const bool overCalendar = state != LayoutState::PortraitPhone;
             EXPECT_EQ(swipe(u"idMonthCal"_s, {0, -100}),
                       overCalendar ? u"Health, July 2026: B.G."_s : u"Run, July 2026: GB.G"_s);
             EXPECT_EQ(swipe(u"idRitualTexts"_s, {0, 100}),

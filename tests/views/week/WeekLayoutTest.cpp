@@ -3,16 +3,16 @@
 namespace {
 
 struct Held {
-    const char *state;
+    LayoutState state;
     bool tablet;
     bool portrait;
 };
 
 constexpr Held HOLDS[] = {
-    {"portraitPhone", false, true},
-    {"landscapePhone", false, false},
-    {"portraitTablet", true, true},
-    {"landscapeTablet", true, false},
+    {LayoutState::PortraitPhone, false, true},
+    {LayoutState::LandscapePhone, false, false},
+    {LayoutState::PortraitTablet, true, true},
+    {LayoutState::LandscapeTablet, true, false},
 };
 
 const QDate NEW_YEAR(2026, 1, 1);
@@ -32,16 +32,17 @@ TEST(WeekScreen, EveryDayAndWeekOfAYearFitsInEveryLayout)
 {
     for (const Held &held : HOLDS) {
         for (const FirstDay firstDay : {FirstDay::Sunday, FirstDay::Monday}) {
-            SCOPED_TRACE(std::string(held.state) + (firstDay == FirstDay::Monday ? ", from Monday" : ", from Sunday"));
+            SCOPED_TRACE(std::string(QMetaEnum::fromType<LayoutState>().valueToKey(int(held.state))) +
+                         (firstDay == FirstDay::Monday ? ", from Monday" : ", from Sunday"));
             Device device(heldAs(held, NEW_YEAR));
             device.setFirstDay(firstDay);
             device.addRitual(u"Run"_s);
             device.clock->advance(1s);
             Window &window = device.window();
             window.settle();
-            ASSERT_EQ(device.screen().currentState(), QLatin1StringView(held.state));
+            ASSERT_EQ(device.screen().currentState(), held.state);
 
-            const bool byDay = held.state == Screen::PORTRAIT_PHONE;
+            const bool byDay = held.state == LayoutState::PortraitPhone;
             const QString label = byDay ? u"idDatePearlDay"_s : u"idDatePearlWeek"_s;
             const int pages = byDay ? NEW_YEAR.daysInYear() : NEW_YEAR.daysInYear() / DAYS_PER_WEEK + 1;
             for (int page = 0; page < pages; ++page) {
@@ -56,12 +57,12 @@ TEST(WeekScreen, EveryDayAndWeekOfAYearFitsInEveryLayout)
 TEST(WeekScreen, TheBarKeepsItsPlacesAndTheMessageItsSize)
 {
     for (const Held &held : HOLDS) {
-        SCOPED_TRACE(held.state);
+        SCOPED_TRACE(QMetaEnum::fromType<LayoutState>().valueToKey(int(held.state)));
         Device device(heldAs(held));
         device.addRitual(u"Run"_s);
         device.clock->advance(1s);
         Window &window = device.window();
-        const QString title = held.state == Screen::PORTRAIT_PHONE ? u"idDatePearlDay"_s : u"idDatePearlWeek"_s;
+        const QString title = held.state == LayoutState::PortraitPhone ? u"idDatePearlDay"_s : u"idDatePearlWeek"_s;
         const auto places = [&] { return QList{window.bounds(title), window.bounds(u"backArrow"_s)}; };
 
         window.settle();

@@ -116,7 +116,7 @@ TEST(WeekScreen, APhonePagesByDayUprightAndByWeekLyingDown)
         EXPECT_EQ(week.picture(u"idAwesomeDay1"_s), u"GoldChain.png"_s);
 
         window.rotate();
-        EXPECT_EQ(week.screen().currentState(), u"landscapePhone"_s);
+        EXPECT_EQ(week.screen().currentState(), LayoutState::LandscapePhone);
         EXPECT_EQ(week.picture(u"idPearl:Run, Sunday"_s), u"BlueChain.png"_s);
         window.swipe({200, 0});
         EXPECT_EQ(window.text(u"idDatePearlWeek"_s), u"June 28 - July 4 2026"_s);
@@ -141,7 +141,7 @@ TEST(WeekScreen, FocusModeShowsOneDayAndItsRituals)
     EXPECT_FALSE(week.window().shows(u"idRitual:Run"_s));
     week.window().tap(u"idPearl:Read, Thursday"_s);
     week.window().tap(u"idCommitmentMode"_s);
-    EXPECT_EQ(week.screen().currentState(), u"landscapeTablet"_s);
+    EXPECT_EQ(week.screen().currentState(), LayoutState::LandscapeTablet);
     EXPECT_FALSE(week.window().property(u"idCommitmentMode"_s, "checked").toBool());
     EXPECT_EQ(week.pearls(u"Read"_s, SUNDAY), u"....G.."_s);
 }
@@ -211,7 +211,7 @@ TEST(WeekScreen, GreetsAUserWithoutRitualsUntilTheGreetingIsRead)
     EXPECT_FALSE(window.shows(u"idModelAlert"_s) || device->app.showCommitmentRitualsOnly);
 
     device.addRitual(RUN);
-    EXPECT_EQ(device.screen().currentState(), u"landscapePhone"_s);
+    EXPECT_EQ(device.screen().currentState(), LayoutState::LandscapePhone);
 }
 
 TEST(WeekScreen, TheSyncButtonSaysWhyItCannotSync)
