@@ -95,7 +95,9 @@ void measureDownload()
 
     const auto intoEmptyTable = [&bare](const std::function<void()> &store) {
         return [&bare, store] {
-            bare.run(u"DELETE FROM goallogs"_s);
+            // A new device: no logs, and nothing known of the server's.
+            for (const QString &table : {u"goallogs"_s, u"serverlogs"_s, u"sentlogs"_s})
+                bare.run(u"DELETE FROM "_s + table);
             return timeOf(store);
         };
     };

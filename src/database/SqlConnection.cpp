@@ -137,6 +137,16 @@ int SqlConnection::executeValues(const QString &sql, const QVariantList &paramet
     return change(sql, parameters);
 }
 
+void SqlConnection::executeRows(const QString &sql, int columns, const QVariantList &values)
+{
+    constexpr qsizetype ROWS = 64;
+    const QString group = u'(' + u"?,"_s.repeated(columns - 1) + u"?)"_s;
+    for (qsizetype first = 0; first < values.size(); first += ROWS * columns) {
+        const QVariantList chunk = values.mid(first, ROWS * columns);
+        change(sql.arg(QStringList(chunk.size() / columns, group).join(u',')), chunk);
+    }
+}
+
 int SqlConnection::change(const QString &sql, std::span<const QVariant> parameters)
 {
     // A write on its own would be stored even when the operation that it belongs to is undone.

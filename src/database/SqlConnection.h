@@ -47,6 +47,9 @@ public:
     int execute(const QString &sql, Parameters parameters = {});
     /// The same, with parameters that are counted at run time, as for many rows in one statement.
     int executeValues(const QString &sql, const QVariantList &parameters);
+    /// Runs `sql` for rows of `columns` values each, many rows to a statement, whose "%1" stands for their groups
+    /// "(?,?)": most of what a row costs is the statement's own work.
+    void executeRows(const QString &sql, int columns, const QVariantList &values);
 
     /// Stores all that `steps` writes, or, when any of its statements fails, none of it. Transactions nest.
     /// The event maps open them, and the sync engine one for each answer that it stores; the tables run within them.

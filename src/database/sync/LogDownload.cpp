@@ -37,10 +37,9 @@ bool LogDownload::store(GoalLogList logs)
         }
     }
     _server = before;
-    for (const GoalLogVO &log : std::as_const(logs)) {
+    for (const GoalLogVO &log : std::as_const(logs))
         _server.insert({log.goalkey, log.week}, log);
-        copy.remember(log);
-    }
+    copy.rememberAll(logs);
 
     readLocal(firstWeek, lastWeek);
     QSet<std::pair<QString, int>> seen;

@@ -3,8 +3,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString REPLACE =
-    u"REPLACE INTO goallogs (dbkey, goalkey, goalname, value, week, onserver) VALUES (?,?,?,?,?,?)"_s;
+const QString REPLACE = u"REPLACE INTO goallogs (dbkey, goalkey, goalname, value, week, onserver) VALUES %1"_s;
 }
 
 GoalLogList GoalLogTable::getWeekGoalLogs(const DateVO &date, bool awesome,
@@ -58,23 +57,17 @@ std::optional<GoalLogVO> GoalLogTable::find(const QString &key) const
 
 void GoalLogTable::write(const GoalLogVO &log)
 {
-    _sql.execute(REPLACE, {log.key, log.goalkey, log.goalname, log.value.bits(), log.week, column(log.onserver)});
+    _sql.execute(REPLACE.arg(u"(?,?,?,?,?,?)"_s),
+                 {log.key, log.goalkey, log.goalname, log.value.bits(), log.week, column(log.onserver)});
 }
 
 void GoalLogTable::writeAll(const GoalLogList &logs)
 {
-    // Most of what a row costs is the statement's own work, so many rows share one.
-    constexpr qsizetype ROWS = 64;
-    for (qsizetype first = 0; first < logs.size(); first += ROWS) {
-        const qsizetype count = std::min(ROWS, logs.size() - first);
-        QVariantList values;
-        values.reserve(count * 6);
-        for (qsizetype index = first; index < first + count; ++index) {
-            const GoalLogVO &log = logs.at(index);
-            values << log.key << log.goalkey << log.goalname << log.value.bits() << log.week << column(log.onserver);
-        }
-        _sql.executeValues(REPLACE + u",(?,?,?,?,?,?)"_s.repeated(count - 1), values);
-    }
+    QVariantList values;
+    values.reserve(logs.size() * 6);
+    for (const GoalLogVO &log : logs)
+        values << log.key << log.goalkey << log.goalname << log.value.bits() << log.week << column(log.onserver);
+    _sql.executeRows(REPLACE, 6, values);
 }
 
 void GoalLogTable::update(const GoalLogVO &log)

@@ -51,6 +51,15 @@ void ServerCopy::remember(const GoalLogVO &log)
                  {log.goalkey, log.week, log.key, log.goalname, log.value.bits()});
 }
 
+void ServerCopy::rememberAll(const GoalLogList &logs)
+{
+    QVariantList values;
+    values.reserve(logs.size() * 5);
+    for (const GoalLogVO &log : logs)
+        values << log.goalkey << log.week << log.key << log.goalname << log.value.bits();
+    _sql.executeRows(u"REPLACE INTO serverlogs (goalkey, week, dbkey, goalname, value) VALUES %1"_s, 5, values);
+}
+
 void ServerCopy::confirm(const GoalLogVO &log)
 {
     _sql.within([&] {

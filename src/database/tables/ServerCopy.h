@@ -24,6 +24,7 @@ public:
     [[nodiscard]] static Pearl pearlOn(const Logs &logs, const QString &ritual, Day day);
 
     void remember(const GoalLogVO &log);
+    void rememberAll(const GoalLogList &logs);
     /// The server has confirmed what this device sent.
     void confirm(const GoalLogVO &log);
     /// Before a log goes up. Should its answer be lost, the server's copy of it is still known for this device's own.

@@ -125,21 +125,12 @@ GoalLogVO StartWeekConversion::logOf(const Row &row) const
 void StartWeekConversion::store()
 {
     // Years of rows change, so each statement takes the new values of many from a list.
-    constexpr qsizetype ROWS = 64;
     QVariantList values;
-    const auto writeValues = [&] {
-        const qsizetype rows = values.size() / 3;
-        if (rows > 0)
-            _sql.executeValues(u"UPDATE goallogs SET value = v.column2, onserver = v.column3 FROM (VALUES (?,?,?)%1) "
-                               "AS v WHERE goallogs.rowid = v.column1"_s.arg(u",(?,?,?)"_s.repeated(rows - 1)),
-                               std::exchange(values, {}));
-    };
     for (const Row &row : std::as_const(_rows)) {
-        if (!row.changed)
-            continue;
-        values << row.id << row.value.flaggedFor(_to).bits() << column(row.state);
-        if (values.size() == ROWS * 3)
-            writeValues();
+        if (row.changed)
+            values << row.id << row.value.flaggedFor(_to).bits() << column(row.state);
     }
-    writeValues();
+    _sql.executeRows(u"UPDATE goallogs SET value = v.column2, onserver = v.column3 FROM (VALUES %1) AS v "
+                     "WHERE goallogs.rowid = v.column1"_s,
+                     3, values);
 }
