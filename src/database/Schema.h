@@ -53,11 +53,11 @@ inline constexpr std::array INDEXES{
 /// logs that were in step, when a file first opens without it.
 inline constexpr std::array SERVER_COPY{
     QLatin1StringView("CREATE TABLE IF NOT EXISTS serverlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, "
-                      "dbkey TEXT, goalname TEXT, value INTEGER, PRIMARY KEY (goalkey, week))"),
+                      "dbkey TEXT, goalname TEXT, value INTEGER, PRIMARY KEY (goalkey, week)) WITHOUT ROWID"),
     QLatin1StringView("CREATE INDEX IF NOT EXISTS serverlogs_week ON serverlogs (week)"),
     // What went up and has not been confirmed yet: the answer may be lost while the server took it.
     QLatin1StringView("CREATE TABLE IF NOT EXISTS sentlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, "
-                      "value INTEGER, PRIMARY KEY (goalkey, week))"),
+                      "value INTEGER, PRIMARY KEY (goalkey, week)) WITHOUT ROWID"),
 };
 inline constexpr QLatin1StringView SERVER_COPY_EXISTS{"SELECT 1 FROM sqlite_master WHERE name = 'serverlogs'"};
 inline constexpr QLatin1StringView SERVER_COPY_SEED{

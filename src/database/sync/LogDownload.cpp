@@ -42,17 +42,22 @@ bool LogDownload::store(GoalLogList logs)
     copy.rememberAll(logs);
 
     readLocal(firstWeek, lastWeek);
-    QSet<std::pair<QString, int>> seen;
+    // Each downloaded day lies in one week of this device's layout, on a slot that it shows.
+    QHash<QString, QSet<int>> touched;
+    QHash<QString, QString> names;
     for (const GoalLogVO &log : std::as_const(logs)) {
-        for (int slot = 0; slot < WeekValue::SLOTS; ++slot) {
-            const Day day = Day::of(log.week, slot);
-            if (const qsizetype known = seen.size(); seen.insert({log.goalkey, day.number}), seen.size() == known)
-                continue;
-            const Pearl now = ServerCopy::pearlOn(_server, log.goalkey, day);
-            const Pearl then = ServerCopy::pearlOn(before, log.goalkey, day);
-            if (now != then)
-                take(log, day, then, now);
-        }
+        QSet<int> &weeks = touched[log.goalkey];
+        for (const int slot : {0, WeekValue::SLOTS - 1})
+            weeks.insert(Day::of(log.week, slot).weekIn(_firstDay));
+        names.insert(log.goalkey, log.goalname);
+    }
+    const QHash<QString, ServerCopy::Weeks> now = ServerCopy::byRitual(_server);
+    const QHash<QString, ServerCopy::Weeks> then = ServerCopy::byRitual(before);
+    for (auto ritual = touched.cbegin(); ritual != touched.cend(); ++ritual) {
+        const ServerCopy::Weeks nowWeeks = now.value(ritual.key());
+        const ServerCopy::Weeks thenWeeks = then.value(ritual.key());
+        for (const int week : ritual.value())
+            take({ritual.key(), week}, names.value(ritual.key()), nowWeeks, thenWeeks);
     }
     write();
     return !_changed.isEmpty();
@@ -80,25 +85,30 @@ void LogDownload::readLocal(int firstWeek, int lastWeek)
         _local.insert({log.goalkey, log.week}, log);
 }
 
-void LogDownload::take(const GoalLogVO &log, Day day, Pearl before, Pearl now)
+void LogDownload::take(const Place &place, const QString &goalName, const ServerCopy::Weeks &now,
+                       const ServerCopy::Weeks &then)
 {
-    const Place place{log.goalkey, day.weekIn(_firstDay)};
-    const int slot = day.slotIn(_firstDay);
+    const int firstSlot = _firstDay == FirstDay::Monday ? 1 : 0;
     auto row = _local.find(place);
-    if ((row == _local.end() ? Pearl::None : row->value.inSlot(slot)) != before)
-        return;
-    if (row == _local.end()) {
-        const GoalLogVO &held = _server.value(place);
-        row = _local.insert(place,
-                            {.key = held.key.isEmpty() ? _context.app.newLogKey(place.second, log.goalname) : held.key,
-                             .week = place.second,
-                             .goalkey = log.goalkey,
-                             .goalname = log.goalname,
-                             .value = WeekValue::empty(_firstDay)});
-        _added.insert(place, *row);
+    for (int slot = firstSlot; slot < firstSlot + DAYS_PER_WEEK; ++slot) {
+        const Day day = Day::of(place.second, slot);
+        const Pearl before = ServerCopy::pearlOn(then, day);
+        const Pearl pearl = ServerCopy::pearlOn(now, day);
+        if (pearl == before || (row == _local.end() ? Pearl::None : row->value.inSlot(slot)) != before)
+            continue;
+        if (row == _local.end()) {
+            const QString heldKey = _server.value(place).key;
+            row = _local.insert(place,
+                                {.key = heldKey.isEmpty() ? _context.app.newLogKey(place.second, goalName) : heldKey,
+                                 .week = place.second,
+                                 .goalkey = place.first,
+                                 .goalname = goalName,
+                                 .value = WeekValue::empty(_firstDay)});
+            _added.insert(place);
+        }
+        row->value = row->value.withSlot(slot, pearl);
+        _changed.insert(place);
     }
-    row->value = row->value.withSlot(slot, now);
-    _changed.insert(place);
 }
 
 void LogDownload::write()

@@ -19,7 +19,8 @@ private:
 
     bool attachToRitual(GoalLogVO &log) const;
     void readLocal(int firstWeek, int lastWeek);
-    void take(const GoalLogVO &log, Day day, Pearl before, Pearl now);
+    /// The days of one week of this device's layout on which the server's pearl changed from `then` to `now`.
+    void take(const Place &place, const QString &goalName, const ServerCopy::Weeks &now, const ServerCopy::Weeks &then);
     void write();
 
     Context _context;
@@ -29,6 +30,6 @@ private:
     QSet<QString> _goalNames;
     ServerCopy::Logs _server;       ///< What the server holds now, as far as this device knows.
     QHash<Place, GoalLogVO> _local; ///< The logs that the week screen shows.
-    QHash<Place, GoalLogVO> _added; ///< Days that no log of this device held yet.
+    QSet<Place> _added;             ///< Where no log of this device held a day yet.
     QSet<Place> _changed;
 };

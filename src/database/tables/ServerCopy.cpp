@@ -45,6 +45,23 @@ Pearl ServerCopy::pearlOn(const Logs &logs, const QString &ritual, Day day)
     return ::pearlOn(day, valueIn(FirstDay::Sunday), valueIn(FirstDay::Monday));
 }
 
+QHash<QString, ServerCopy::Weeks> ServerCopy::byRitual(const Logs &logs)
+{
+    QHash<QString, Weeks> rituals;
+    for (auto log = logs.cbegin(); log != logs.cend(); ++log)
+        rituals[log.key().first].insert(log.key().second, log->value);
+    return rituals;
+}
+
+Pearl ServerCopy::pearlOn(const Weeks &weeks, Day day)
+{
+    const auto valueIn = [&](FirstDay layout) {
+        const auto value = weeks.constFind(day.weekIn(layout));
+        return value == weeks.cend() ? std::nullopt : std::optional(*value);
+    };
+    return ::pearlOn(day, valueIn(FirstDay::Sunday), valueIn(FirstDay::Monday));
+}
+
 void ServerCopy::remember(const GoalLogVO &log)
 {
     _sql.execute(u"REPLACE INTO serverlogs (goalkey, week, dbkey, goalname, value) VALUES (?, ?, ?, ?, ?)"_s,

@@ -22,6 +22,10 @@ public:
     [[nodiscard]] Logs between(int firstWeek, int lastWeek) const;
     /// The pearl that the logs give the ritual on that day.
     [[nodiscard]] static Pearl pearlOn(const Logs &logs, const QString &ritual, Day day);
+    /// One ritual's values by week, and the pearl that they give it on a day.
+    using Weeks = QHash<int, WeekValue>;
+    [[nodiscard]] static QHash<QString, Weeks> byRitual(const Logs &logs);
+    [[nodiscard]] static Pearl pearlOn(const Weeks &weeks, Day day);
 
     void remember(const GoalLogVO &log);
     void rememberAll(const GoalLogList &logs);
