@@ -28,9 +28,11 @@ QSGNode *PearlGrid::updatePaintNode(QSGNode *old, UpdatePaintNodeData * /*data*/
 
     int count = 0;
     int top = 0;
-    for (int row = 0; row < _grid->rowCount(); ++row) {
+    const QRectF shown = _shownArea.isEmpty() ? boundingRect() : _shownArea;
+    for (int row = 0; row < _grid->rowCount() && top < shown.bottom(); ++row) {
         const int height = _grid->rowHeight(row);
-        for (int position = 1; height > 0 && position <= _grid->positions(); ++position) {
+        const bool inSight = top + height > shown.top();
+        for (int position = 1; inSight && height > 0 && position <= _grid->positions(); ++position) {
             const QRect area((position - 1) * _cellWidth, top, _cellWidth, height);
             cells->show(count++, area, _grid->lookAt(row, position));
         }

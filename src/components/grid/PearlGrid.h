@@ -13,6 +13,9 @@ class PearlGrid : public QQuickItem {
     /// Shows between the cells as the lines of the grid.
     Q_PROPERTY(QColor lineColor MEMBER _lineColor NOTIFY lookChanged)
     Q_PROPERTY(int cellWidth MEMBER _cellWidth NOTIFY lookChanged)
+    /// The part that the window shows, in the item's own units. Rows outside it get no nodes, so that a page of a long
+    /// list changes no more of them than there are cells in sight. Empty for the whole grid.
+    Q_PROPERTY(QRectF shownArea MEMBER _shownArea NOTIFY lookChanged)
 
 public:
     explicit PearlGrid(QQuickItem *parent = nullptr);
@@ -28,4 +31,5 @@ private:
     WeekGrid *_grid = nullptr;
     QColor _lineColor;
     int _cellWidth = 0;
+    QRectF _shownArea;
 };

@@ -58,6 +58,8 @@ Item {
         }
 
         ScrollArea {
+            id: scroller
+
             objectName: "idGridScroller"
             visible: !view.empty
             anchors.fill: parent
@@ -85,6 +87,7 @@ Item {
                         grid: view.grid
                         cellWidth: Viewport.pearlSizeWeek
                         lineColor: Theme.line
+                        shownArea: Qt.rect(0, scroller.contentY, width, scroller.height)
                     }
                     Row {
                         id: days
