@@ -13,7 +13,8 @@ class QSGTexture;
 /// The scene-graph nodes of the pearl cells: one picture for each cell, from the few that cells can show.
 ///
 /// Each kind of cell is drawn once, with its ground, lines, rings and pearl, so that paging only points cells at
-/// other pictures. The textures belong to this node, and go with it.
+/// other pictures. The textures belong to this node, and go with it. It is a transform node, the identity, because
+/// the software renderer placed the cells of a plain node at the window's corner rather than at the item's.
 class CellNodes : public QSGTransformNode {
 public:
     /// What decides the pictures of every kind of cell.

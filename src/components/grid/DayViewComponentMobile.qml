@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Solvane
 
-// One day of the week grid: what taps and screen readers find of its cells. The rows under it paint them.
+// One day of the week grid: what taps and screen readers find of its cells. The grid under it draws them.
 Item {
     id: column
 

@@ -4,7 +4,7 @@
 
 #include <QQuickItem>
 
-/// What taps, screen readers and tests find of one pearl cell of the week grid. It draws nothing: `PearlRow` paints
+/// What taps, screen readers and tests find of one pearl cell of the week grid. It draws nothing: `PearlGrid` draws
 /// the cell under it.
 class PearlCell : public QQuickItem {
     Q_OBJECT

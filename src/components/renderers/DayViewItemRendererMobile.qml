@@ -1,7 +1,7 @@
 import QtQuick
 import Solvane
 
-// The mark of one ritual on one day, for those who cannot look at it and for a tap. `PearlRow` paints it.
+// The mark of one ritual on one day, for those who cannot look at it and for a tap. `PearlGrid` draws it.
 PearlCell {
     id: cell
 
