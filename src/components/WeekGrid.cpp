@@ -1,6 +1,5 @@
 #include "components/WeekGrid.h"
 
-#include "components/TargetRings.h"
 #include "components/Viewport.h"
 #include "presenter/MobileGoalsPresenter.h"
 
@@ -19,7 +18,7 @@ int ritualHeight(const ApplicationDataModel &app)
     return static_cast<int>(app.pearlSizeWeek * app.pearlAspectRatio());
 }
 
-QUrl pictureOf(const ApplicationDataModel &app, Pearl pearl)
+QUrl awesomePicture(const ApplicationDataModel &app, Pearl pearl)
 {
     return assetUrl(app.getPearl(static_cast<int>(pearl), true));
 }
@@ -29,16 +28,38 @@ QUrl pictureOf(const ApplicationDataModel &app, Pearl pearl)
 WeekGrid::WeekGrid(const Context &context, MobileGoalsPresenter &presenter)
     : _context(context), _presenter(presenter), _pending(context)
 {
-    // With a parent, or the layout that asks for a column would take it for its own.
-    for (int position = 1; position <= DAYS_PER_WEEK; ++position)
-        _columns.emplace_back(GridCell::staticMetaObject).setParent(this);
     connect(&presenter, &MobileGoalsPresenter::rowsAboutToChange, this, &WeekGrid::reportPendingTaps);
     connect(&presenter, &MobileGoalsPresenter::superManWeekChange, this, &WeekGrid::refreshAwesomeDays);
 }
 
-RowModel *WeekGrid::dayColumn(int position)
+PearlLook WeekGrid::lookAt(int row, int position) const
 {
-    return isColumn(position) ? &_columns[position - 1] : nullptr;
+    if (row < 0 || row >= _presenter.dayGoals.size() || !isColumn(position))
+        return {};
+    const ApplicationDataModel &app = _context.app;
+    const int column = columnAt(position);
+    const DayItemVO &item = _presenter.dayGoals.at(row);
+    return {.heading = item.isHeader(),
+            .pearl = item.isHeader() ? Pearl::None : pearlAt(row, column),
+            .rings = item.dowtarget.at(column, app.firstDay())};
+}
+
+int WeekGrid::rowCount() const
+{
+    return static_cast<int>(_presenter.dayGoals.size());
+}
+
+QString WeekGrid::pictureOf(PearlLook look) const
+{
+    return _context.app.getPearl(look.heading ? PearlImages::HEADER : static_cast<int>(look.pearl), true);
+}
+
+QStringList WeekGrid::dayNames() const
+{
+    QStringList names;
+    for (int position = 1; position <= DAYS_PER_WEEK; ++position)
+        names.append(weekdayName(columnAt(position), _context.app.firstDay()));
+    return names;
 }
 
 QStringList WeekGrid::letters() const
@@ -64,7 +85,7 @@ void WeekGrid::tap(int row, int position)
     const int column = columnAt(position);
     const Pearl pearl = nextPearl(pearlAt(row, column));
     _pending.add({row + 1, column}, pearl);
-    refreshColumn(position);
+    emit pearlsChanged(row);
     if (pearl == Pearl::Gold)
         _context.app.play(Sound::Ritual);
 }
@@ -108,30 +129,7 @@ void WeekGrid::refreshRows()
         cells.append({.label = goal.name, .heading = goal.isHeader(), .rowHeight = rowHeight(row)});
     }
     _names.setRows(cells);
-    for (int position = 1; position <= (_singleDay ? 1 : DAYS_PER_WEEK); ++position)
-        refreshColumn(position);
-}
-
-void WeekGrid::refreshColumn(int position)
-{
-    const ApplicationDataModel &app = _context.app;
-    const int column = columnAt(position);
-    const QString day = QStringLiteral(", ") + weekdayName(column, app.firstDay());
-    const QUrl header = assetUrl(app.getPearl(PearlImages::HEADER, true));
-    const std::array pictures{QUrl(), pictureOf(app, Pearl::Gold), pictureOf(app, Pearl::Blue)};
-    const std::array rings{QUrl(), TargetRings::urlOf(Target::Targeted, ritualHeight(app)),
-                           TargetRings::urlOf(Target::Committed, ritualHeight(app))};
-
-    QList<GridCell> cells;
-    for (int row = 0; row < _presenter.dayGoals.size(); ++row) {
-        const DayItemVO &item = _presenter.dayGoals.at(row);
-        cells.append({.label = _presenter.goalListGrouped.at(row).name + day,
-                      .heading = item.isHeader(),
-                      .rowHeight = rowHeight(row),
-                      .picture = item.isHeader() ? header : pictures.at(static_cast<size_t>(pearlAt(row, column))),
-                      .rings = rings.at(static_cast<size_t>(item.dowtarget.at(column, app.firstDay())))});
-    }
-    dayColumn(position)->setRows(cells);
+    emit pearlsChanged(-1);
 }
 
 void WeekGrid::refreshAwesomeDays()
@@ -142,7 +140,7 @@ void WeekGrid::refreshAwesomeDays()
         const Pearl pearl = _presenter.superManWeek.at(columnAt(position), app.firstDay());
         const bool awesome = _singleDay ? pearl == Pearl::Gold : pearl != Pearl::None;
         cells.append({.label = weekdayName(columnAt(position), app.firstDay()),
-                      .picture = pictureOf(app, awesome ? Pearl::Gold : Pearl::None)});
+                      .picture = awesomePicture(app, awesome ? Pearl::Gold : Pearl::None)});
     }
     _awesomeDays.setRows(cells);
 }

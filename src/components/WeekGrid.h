@@ -3,27 +3,32 @@
 #include "components/PendingTaps.h"
 #include "components/RowModel.h"
 
-#include <QUrl>
+#include "records/TargetDays.h"
 
-#include <deque>
+#include <QUrl>
 
 class MobileGoalsPresenter;
 
-/// One cell of the week grid: a ritual's name, one of its days, or a day of the awesome row.
+/// One row of the week grid, or one day of the awesome row.
 struct GridCell {
     Q_GADGET
     Q_PROPERTY(QString label MEMBER label)
     Q_PROPERTY(bool heading MEMBER heading)
     Q_PROPERTY(int rowHeight MEMBER rowHeight)
     Q_PROPERTY(QUrl picture MEMBER picture)
-    Q_PROPERTY(QUrl rings MEMBER rings)
 
 public:
     QString label;
     bool heading = false;
     int rowHeight = 0; ///< 0 for a row that Daily Focus Mode hides.
     QUrl picture;
-    QUrl rings;
+};
+
+/// What one pearl cell shows.
+struct PearlLook {
+    bool heading = false;
+    Pearl pearl = Pearl::None;
+    Target rings = Target::None;
 };
 
 /// What the parts of the week grid show, and what a tap on them does.
@@ -36,6 +41,9 @@ class WeekGrid : public QObject {
     Q_PROPERTY(QStringList letters READ letters NOTIFY layoutChanged)
     /// The one column that is shown, or 0 for the whole week.
     Q_PROPERTY(int singleDay READ singleDay NOTIFY layoutChanged)
+    Q_PROPERTY(int positions READ positions NOTIFY layoutChanged)
+    /// The weekdays' names that the cells of the day columns end their names with.
+    Q_PROPERTY(QStringList dayNames READ dayNames NOTIFY layoutChanged)
 
 public:
     static constexpr int HEADER_HEIGHT = 30;
@@ -44,8 +52,16 @@ public:
 
     [[nodiscard]] RowModel *names() { return &_names; }
     [[nodiscard]] RowModel *awesomeDays() { return &_awesomeDays; }
-    /// The cells of the day column at a position from 1. The first one shows the single day.
-    Q_INVOKABLE RowModel *dayColumn(int position);
+    /// The number of day columns on show: one for a single day, else the week's.
+    [[nodiscard]] int positions() const { return _singleDay ? 1 : DAYS_PER_WEEK; }
+    /// The cell of a row, counted from 0, in the day column at a position from 1. The first one shows the single day.
+    [[nodiscard]] PearlLook lookAt(int row, int position) const;
+    /// The file of the "assets" folder that a cell's pearl, or a header's cell, shows; empty for none.
+    [[nodiscard]] QString pictureOf(PearlLook look) const;
+    /// The height of a row, counted from 0: 0 for a row that Daily Focus Mode hides.
+    [[nodiscard]] int rowHeight(int row) const;
+    [[nodiscard]] int rowCount() const;
+    [[nodiscard]] QStringList dayNames() const;
     [[nodiscard]] QStringList letters() const;
     [[nodiscard]] int singleDay() const { return _singleDay; }
 
@@ -61,13 +77,13 @@ public:
 
 signals:
     void layoutChanged();
+    /// The pearls of a row, or of every row for -1, are drawn anew.
+    void pearlsChanged(int row);
 
 private:
     [[nodiscard]] int columnAt(int position) const { return position == 1 && _singleDay ? _singleDay : position; }
     [[nodiscard]] Pearl pearlAt(int row, int column) const;
-    [[nodiscard]] int rowHeight(int row) const;
     void refreshRows();
-    void refreshColumn(int position);
     void refreshAwesomeDays();
 
     Context _context;
@@ -76,5 +92,4 @@ private:
     int _singleDay = 0;
     RowModel _names{GridCell::staticMetaObject};
     RowModel _awesomeDays{GridCell::staticMetaObject};
-    std::deque<RowModel> _columns;
 };

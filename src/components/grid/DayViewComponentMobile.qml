@@ -2,28 +2,40 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Solvane
 
-// One day of the week grid: a pearl cell for each row.
-Rectangle {
+// One day of the week grid: what taps and screen readers find of its cells. The grid under it draws them.
+Item {
     id: column
 
     required property WeekGrid grid
     // From 1. The first column shows the single day, when there is one.
     required property int position
+    readonly property string day: grid.dayNames[position - 1]
 
     width: Viewport.pearlSizeWeek
     height: cells.height
-    // Shows between the cells as the lines of the grid.
-    color: Theme.line
 
     Column {
         id: cells
 
         Repeater {
-            model: column.grid.dayColumn(column.position)
+            model: column.grid.names
 
             DayViewItemRendererMobile {
-                onClicked: column.grid.tap(index, column.position)
+                id: cell
+
+                grid: column.grid
+                position: column.position
+                day: column.day
+                onClicked: column.grid.tap(cell.row, column.position)
             }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: mouse => {
+            const cell = cells.childAt(mouse.x, mouse.y) as PearlCell;
+            if (cell)
+                column.grid.tap(cell.row, column.position);
         }
     }
 }

@@ -80,10 +80,28 @@ void MonthItemRendererMobile::paint(QPainter &painter, QPoint corner, const Mont
     if (cell.valstate == Pearl::Gold || cell.valstate == Pearl::Blue)
         painter.drawImage(area, _pearls.at(static_cast<int>(cell.valstate)));
 
-    QImage &number = _numbers[{cell.day, cell.valstate}];
-    if (number.isNull())
-        number = numberImage(cell.day, cell.valstate);
-    painter.drawImage(corner, number);
+    Number &number = _numbers[{cell.day, cell.valstate}];
+    if (number.image.isNull())
+        number = inkOf(numberImage(cell.day, cell.valstate));
+    painter.drawImage(QPointF(corner) + number.offset, number.image);
+}
+
+MonthItemRendererMobile::Number MonthItemRendererMobile::inkOf(const QImage &image)
+{
+    // A cell is painted for every day of every month shown, and the number covers only a little of it.
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    if (ink.isEmpty())
+        ink = QRect(0, 0, 1, 1);
+    QImage cropped = image.copy(ink);
+    cropped.setDevicePixelRatio(image.devicePixelRatio());
+    return {cropped, QPointF(ink.topLeft()) / image.devicePixelRatio()};
 }
 
 QImage MonthItemRendererMobile::numberImage(int day, Pearl pearl) const

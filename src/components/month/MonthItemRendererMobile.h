@@ -26,12 +26,19 @@ public:
     void paint(QPainter &painter, QPoint corner, const MonthCell &cell) const;
 
 private:
+    /// The part of a picture that is not transparent, and where it lies in the picture, in units.
+    struct Number {
+        QImage image;
+        QPointF offset;
+    };
+
     [[nodiscard]] QImage numberImage(int day, Pearl pearl) const;
+    [[nodiscard]] static Number inkOf(const QImage &image);
 
     const ApplicationDataModel &_app;
     QSize _size;
     QFont _font;
     std::array<QImage, 3> _pearls; ///< By `Pearl`, at the size that they are drawn in.
     std::array<QImage, 3> _rings;  ///< By `Target`.
-    mutable QMap<std::pair<int, Pearl>, QImage> _numbers;
+    mutable QMap<std::pair<int, Pearl>, Number> _numbers;
 };

@@ -40,12 +40,15 @@ QSize MonthSide::sizeFor(int weeks) const
 void MonthSide::paint(QPainter &painter) const
 {
     const QRect panel({}, size());
+    // The calendar covers its own area, so only the panel around it is worth painting under it.
+    painter.save();
+    painter.setClipRegion(QRegion(panel).subtracted(calendarArea()), Qt::IntersectClip);
     painter.fillRect(panel, CalendarLook::GROUND);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(CalendarLook::PANEL);
     painter.drawRoundedRect(panel, CalendarLook::RADIUS, CalendarLook::RADIUS);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.restore();
 
     painter.setFont(_labelFont);
     painter.setPen(Qt::white);

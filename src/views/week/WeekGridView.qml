@@ -58,6 +58,8 @@ Item {
         }
 
         ScrollArea {
+            id: scroller
+
             objectName: "idGridScroller"
             visible: !view.empty
             anchors.fill: parent
@@ -73,16 +75,35 @@ Item {
                     objectName: "idGoalView"
                     grid: view.grid
                 }
-                Repeater {
-                    model: 7
+                Item {
+                    width: days.width
+                    height: days.height
 
-                    DayViewComponentMobile {
-                        required property int index
+                    PearlGrid {
+                        id: pearls
 
-                        objectName: "idDayView" + position
-                        visible: position === 1 || !view.oneDay
-                        position: index + 1
+                        width: days.width
+                        height: days.height
                         grid: view.grid
+                        cellWidth: Viewport.pearlSizeWeek
+                        lineColor: Theme.line
+                        shownArea: Qt.rect(0, scroller.contentY, width, scroller.height)
+                    }
+                    Row {
+                        id: days
+
+                        Repeater {
+                            model: 7
+
+                            DayViewComponentMobile {
+                                required property int index
+
+                                objectName: "idDayView" + position
+                                visible: position === 1 || !view.oneDay
+                                position: index + 1
+                                grid: view.grid
+                            }
+                        }
                     }
                 }
             }

@@ -172,9 +172,15 @@ TEST(WeekScreen, NamesAndPearlsScrollTogetherAndNamesStayPlain)
     week.addRitual(name, 0, u"Growth"_s);
     Window &window = week.window();
     window.settle();
+    const auto picture = [&window](const QString &cell) { return window.grab().copy(window.bounds(cell).toRect()); };
+    const QImage blank = picture(u"idPearl:Ritual 0, Wednesday"_s);
+    const QString last = u"idPearl:Ritual 15, Wednesday"_s;
+    ASSERT_GT(window.bounds(last).top(), window.quick()->height()) << "Out of sight before the drag";
     const double before = window.bounds(u"idPearl:Ritual 9, Wednesday"_s).y();
     window.drag(window.bounds(u"idPearl:Ritual 9, Wednesday"_s).center(), {250, 200});
     EXPECT_LT(window.bounds(u"idPearl:Ritual 9, Wednesday"_s).y(), before - 100);
+    ASSERT_LT(window.bounds(last).bottom(), window.quick()->height());
+    EXPECT_EQ(picture(last), blank) << "A row that comes into sight is drawn as those that were in sight";
     EXPECT_EQ(window.bounds(u"idRitual:Ritual 9"_s).y(), window.bounds(u"idPearl:Ritual 9, Wednesday"_s).y());
     EXPECT_TRUE(week.sounds->played.isEmpty());
 
