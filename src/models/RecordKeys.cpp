@@ -26,11 +26,14 @@ RecordKeys::RecordKeys(SettingsStore &settings, QRandomGenerator &random) : _set
 
 QString RecordKeys::uniqueID() const
 {
-    return _settings.value(Setting::UNIQUE_ID).toString();
+    if (_uniqueID.isEmpty())
+        _uniqueID = _settings.value(Setting::UNIQUE_ID).toString();
+    return _uniqueID;
 }
 
 void RecordKeys::setUniqueID(const QString &id)
 {
+    _uniqueID = id;
     _settings.setValue(Setting::UNIQUE_ID, id);
 }
 

@@ -17,7 +17,8 @@ public:
 
     RecordKeys(SettingsStore &settings, QRandomGenerator &random);
 
-    /// The user's identifier on the sync server; empty while there is none. It is kept in the settings alone.
+    /// The user's identifier on the sync server; empty while there is none. Its home is the settings, of which this is
+    /// the only reader and writer; it is held once read, since every key that is made needs it.
     [[nodiscard]] QString uniqueID() const;
     void setUniqueID(const QString &id);
 
@@ -50,6 +51,7 @@ private:
 
     SettingsStore &_settings;
     QRandomGenerator &_random;
+    mutable QString _uniqueID;
     Lookup _isHeld;
     QMap<std::pair<RecordKind, QString>, QString> _replaced;
 };
