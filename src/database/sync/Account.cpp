@@ -140,10 +140,8 @@ void Account::takeIdentifier(const QString &id, bool newAccount)
         return;
     _run.setLoggedInBefore(false);
     _tables.logs.serverCopy().restartFromLogsInStep();
-    if (isOther) {
-        _context.app.setUniqueID(id);
-        _context.settings().setValue(Setting::UNIQUE_ID, id);
-    }
+    if (isOther)
+        _context.app.setUniqueID(id); // The key makers keep it in the settings.
 }
 
 void Account::takeFirstDay(bool monday)
