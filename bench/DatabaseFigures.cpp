@@ -108,7 +108,9 @@ void measureDownload()
         bare.transaction([&] { std::ranges::for_each(logs, std::bind_front(&Bare::write, &bare)); });
     };
     intoEmptyTable(download)();
-    EXPECT_EQ(device.tables().logs.getGoalLogs().size(), logs.size());
+    // A log without a pearl shows nothing, so a new device need not keep it.
+    const auto withPearls = std::ranges::count_if(logs, [](const GoalLogVO &log) { return log.value.bits() != 0; });
+    EXPECT_EQ(device.tables().logs.getGoalLogs().size(), withPearls);
     Figure::compare("download_store", 2, FEW, intoEmptyTable(download), intoEmptyTable(write));
 }
 
