@@ -132,11 +132,6 @@ int SqlConnection::execute(const QString &sql, Parameters parameters)
     return change(sql, {parameters.begin(), parameters.size()});
 }
 
-int SqlConnection::executeValues(const QString &sql, const QVariantList &parameters)
-{
-    return change(sql, parameters);
-}
-
 void SqlConnection::executeRows(const QString &sql, int columns, const QVariantList &values)
 {
     constexpr qsizetype ROWS = 64;

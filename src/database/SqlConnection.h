@@ -45,8 +45,6 @@ public:
 
     /// Gives the number of rows changed. Outside a transaction the change is durable when this returns.
     int execute(const QString &sql, Parameters parameters = {});
-    /// The same, with parameters that are counted at run time, as for many rows in one statement.
-    int executeValues(const QString &sql, const QVariantList &parameters);
     /// Runs `sql` for rows of `columns` values each, many rows to a statement, whose "%1" stands for their groups
     /// "(?,?)": most of what a row costs is the statement's own work.
     void executeRows(const QString &sql, int columns, const QVariantList &values);

@@ -39,7 +39,7 @@ bool LogDownload::store(GoalLogList logs)
     _server = before;
     for (const GoalLogVO &log : std::as_const(logs))
         _server.insert({log.goalkey, log.week}, log);
-    copy.rememberAll(logs);
+    copy.remember(logs);
 
     readLocal(firstWeek, lastWeek);
     // Each downloaded day lies in one week of this device's layout, on a slot that it shows.

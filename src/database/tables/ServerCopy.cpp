@@ -62,13 +62,7 @@ Pearl ServerCopy::pearlOn(const Weeks &weeks, Day day)
     return ::pearlOn(day, valueIn(FirstDay::Sunday), valueIn(FirstDay::Monday));
 }
 
-void ServerCopy::remember(const GoalLogVO &log)
-{
-    _sql.execute(u"REPLACE INTO serverlogs (goalkey, week, dbkey, goalname, value) VALUES (?, ?, ?, ?, ?)"_s,
-                 {log.goalkey, log.week, log.key, log.goalname, log.value.bits()});
-}
-
-void ServerCopy::rememberAll(const GoalLogList &logs)
+void ServerCopy::remember(const GoalLogList &logs)
 {
     QVariantList values;
     values.reserve(logs.size() * 5);
@@ -80,7 +74,7 @@ void ServerCopy::rememberAll(const GoalLogList &logs)
 void ServerCopy::confirm(const GoalLogVO &log)
 {
     _sql.within([&] {
-        remember(log);
+        remember({log});
         forgetSent({log.goalkey, log.week});
     });
 }

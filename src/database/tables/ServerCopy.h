@@ -27,8 +27,7 @@ public:
     [[nodiscard]] static QHash<QString, Weeks> byRitual(const Logs &logs);
     [[nodiscard]] static Pearl pearlOn(const Weeks &weeks, Day day);
 
-    void remember(const GoalLogVO &log);
-    void rememberAll(const GoalLogList &logs);
+    void remember(const GoalLogList &logs);
     /// The server has confirmed what this device sent.
     void confirm(const GoalLogVO &log);
     /// Before a log goes up. Should its answer be lost, the server's copy of it is still known for this device's own.
