@@ -16,6 +16,9 @@ inline constexpr QLatin1StringView DURABILITY{"PRAGMA synchronous = EXTRA"};
 /// Room for the pages that one download answer changes across the indexes: a transaction that outgrows its cache
 /// has to sync its journal halfway. Only what is used is taken.
 inline constexpr QLatin1StringView CACHE{"PRAGMA cache_size = -16384"};
+/// What a statement of many rows would undo, should it fail halfway, is kept in memory rather than in a file of its
+/// own, where each page of it cost a system call and a download's batch writes took twice as long.
+inline constexpr QLatin1StringView STATEMENT_UNDO{"PRAGMA temp_store = MEMORY"};
 
 inline constexpr std::array TABLES{
     QLatin1StringView("CREATE TABLE IF NOT EXISTS goals (dbkey TEXT UNIQUE, name TEXT, shortname TEXT, "
@@ -52,9 +55,10 @@ inline constexpr std::array INDEXES{
 /// or an upload is merged day by day. No earlier version and no peer knows it, so it is made, and filled from the
 /// logs that were in step, when a file first opens without it.
 inline constexpr std::array SERVER_COPY{
+    // By week first: a download reads the weeks around its own, and a ritual's rename or deletion, which reads by
+    // ritual, is rare. Files made before keep their table keyed by ritual, and its index by week.
     QLatin1StringView("CREATE TABLE IF NOT EXISTS serverlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, "
-                      "dbkey TEXT, goalname TEXT, value INTEGER, PRIMARY KEY (goalkey, week)) WITHOUT ROWID"),
-    QLatin1StringView("CREATE INDEX IF NOT EXISTS serverlogs_week ON serverlogs (week)"),
+                      "dbkey TEXT, goalname TEXT, value INTEGER, PRIMARY KEY (week, goalkey)) WITHOUT ROWID"),
     // What went up and has not been confirmed yet: the answer may be lost while the server took it.
     QLatin1StringView("CREATE TABLE IF NOT EXISTS sentlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, "
                       "value INTEGER, PRIMARY KEY (goalkey, week)) WITHOUT ROWID"),

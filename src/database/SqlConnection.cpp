@@ -63,7 +63,7 @@ std::optional<QString> SqlConnection::open(const QString &path)
     // A file whose first page is damaged cannot even list its tables.
     const auto tables = select(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s, {},
                                [](const auto &row) { return row.value(0).toString(); });
-    if (!tables || !run(Schema::DURABILITY, {}) || !run(Schema::CACHE, {}))
+    if (!tables || !run(Schema::DURABILITY, {}) || !run(Schema::CACHE, {}) || !run(Schema::STATEMENT_UNDO, {}))
         return _lastError;
 
     _verdict = std::async(std::launch::async, [this, path] {

@@ -36,31 +36,33 @@ bool LogDownload::store(GoalLogList logs)
             copy.forgetSent(place);
         }
     }
-    _server = before;
-    for (const GoalLogVO &log : std::as_const(logs))
-        _server.insert({log.goalkey, log.week}, log);
+    for (const GoalLogVO &log : std::as_const(logs)) {
+        Ritual &ritual = _rituals[log.goalkey];
+        ritual.name = log.goalname;
+        // Each downloaded day lies in one week of this device's layout, on a slot that it shows.
+        for (const int slot : {0, WeekValue::SLOTS - 1})
+            ritual.weeks.insert(Day::of(log.week, slot).weekIn(_firstDay));
+    }
+    for (auto log = before.cbegin(); log != before.cend(); ++log) {
+        if (const auto ritual = _rituals.find(log.key().first); ritual != _rituals.end()) {
+            ritual->then.insert(log.key().second, log->value);
+            ritual->now.insert(log.key().second, log->value);
+            ritual->keys.insert(log.key().second, log->key);
+        }
+    }
+    for (const GoalLogVO &log : std::as_const(logs)) {
+        Ritual &ritual = _rituals[log.goalkey];
+        ritual.now.insert(log.week, log.value);
+        ritual.keys.insert(log.week, log.key);
+    }
     copy.remember(logs);
 
     readLocal(firstWeek, lastWeek);
-    // Each downloaded day lies in one week of this device's layout, on a slot that it shows.
-    QHash<QString, QSet<int>> touched;
-    QHash<QString, QString> names;
-    for (const GoalLogVO &log : std::as_const(logs)) {
-        QSet<int> &weeks = touched[log.goalkey];
-        for (const int slot : {0, WeekValue::SLOTS - 1})
-            weeks.insert(Day::of(log.week, slot).weekIn(_firstDay));
-        names.insert(log.goalkey, log.goalname);
+    for (auto ritual = _rituals.begin(); ritual != _rituals.end(); ++ritual) {
+        for (const int week : std::as_const(ritual->weeks))
+            take(ritual.key(), *ritual, week);
     }
-    const QHash<QString, ServerCopy::Weeks> now = ServerCopy::byRitual(_server);
-    const QHash<QString, ServerCopy::Weeks> then = ServerCopy::byRitual(before);
-    for (auto ritual = touched.cbegin(); ritual != touched.cend(); ++ritual) {
-        const ServerCopy::Weeks nowWeeks = now.value(ritual.key());
-        const ServerCopy::Weeks thenWeeks = then.value(ritual.key());
-        for (const int week : ritual.value())
-            take({ritual.key(), week}, names.value(ritual.key()), nowWeeks, thenWeeks);
-    }
-    write();
-    return !_changed.isEmpty();
+    return write();
 }
 
 /// The server keeps the name that a ritual had when the log went up.
@@ -80,51 +82,62 @@ bool LogDownload::attachToRitual(GoalLogVO &log) const
 void LogDownload::readLocal(int firstWeek, int lastWeek)
 {
     // Of two logs for one ritual and week, the later one counts, as on the week screen.
-    for (const GoalLogVO &log :
-         _tables.logs.where(u"week BETWEEN ? AND ? AND "_s + TableDAO::LIVE, {firstWeek - 1, lastWeek + 1}))
-        _local.insert({log.goalkey, log.week}, log);
+    for (GoalLogVO &log :
+         _tables.logs.where(u"week BETWEEN ? AND ? AND "_s + TableDAO::LIVE, {firstWeek - 1, lastWeek + 1})) {
+        if (const auto ritual = _rituals.find(log.goalkey); ritual != _rituals.end()) {
+            const int week = log.week;
+            ritual->local.insert(week, {.log = std::move(log)});
+        }
+    }
 }
 
-void LogDownload::take(const Place &place, const QString &goalName, const ServerCopy::Weeks &now,
-                       const ServerCopy::Weeks &then)
+void LogDownload::take(const QString &goalKey, Ritual &ritual, int week)
 {
     const int firstSlot = _firstDay == FirstDay::Monday ? 1 : 0;
-    auto row = _local.find(place);
+    auto row = ritual.local.find(week);
     for (int slot = firstSlot; slot < firstSlot + DAYS_PER_WEEK; ++slot) {
-        const Day day = Day::of(place.second, slot);
-        const Pearl before = ServerCopy::pearlOn(then, day);
-        const Pearl pearl = ServerCopy::pearlOn(now, day);
-        if (pearl == before || (row == _local.end() ? Pearl::None : row->value.inSlot(slot)) != before)
+        const Day day = Day::of(week, slot);
+        const Pearl before = ServerCopy::pearlOn(ritual.then, day);
+        const Pearl pearl = ServerCopy::pearlOn(ritual.now, day);
+        if (pearl == before || (row == ritual.local.end() ? Pearl::None : row->log.value.inSlot(slot)) != before)
             continue;
-        if (row == _local.end()) {
-            const QString heldKey = _server.value(place).key;
-            row = _local.insert(place,
-                                {.key = heldKey.isEmpty() ? _context.app.newLogKey(place.second, goalName) : heldKey,
-                                 .week = place.second,
-                                 .goalkey = place.first,
-                                 .goalname = goalName,
-                                 .value = WeekValue::empty(_firstDay)});
-            _added.insert(place);
+        if (row == ritual.local.end()) {
+            const QString heldKey = ritual.keys.value(week);
+            row = ritual.local.insert(
+                week, {.log = {.key = heldKey.isEmpty() ? _context.app.newLogKey(week, ritual.name) : heldKey,
+                               .week = week,
+                               .goalkey = goalKey,
+                               .goalname = ritual.name,
+                               .value = WeekValue::empty(_firstDay)},
+                       .added = true});
         }
-        row->value = row->value.withSlot(slot, pearl);
-        _changed.insert(place);
+        row->log.value = row->log.value.withSlot(slot, pearl);
+        row->changed = true;
     }
 }
 
-void LogDownload::write()
+bool LogDownload::write()
 {
     GoalLogList added;
-    for (const Place &place : std::as_const(_changed)) {
-        GoalLogVO &row = _local[place];
-        if (_added.contains(place)) {
-            added.append(row);
-            continue;
+    bool changed = false;
+    for (const Ritual &ritual : std::as_const(_rituals)) {
+        for (auto row = ritual.local.cbegin(); row != ritual.local.cend(); ++row) {
+            if (!row->changed)
+                continue;
+            changed = true;
+            const GoalLogVO &log = row->log;
+            if (row->added) {
+                added.append(log);
+                continue;
+            }
+            _tables.logs.update(log);
+            // A log that is in step goes under the server's key, so that its next upload replaces the server's.
+            const QString serverKey = ritual.keys.value(row.key());
+            if (!isWaiting(log.onserver) && !serverKey.isEmpty() && serverKey != log.key &&
+                !_tables.logs.find(serverKey))
+                _tables.logs.rename(log.key, serverKey);
         }
-        _tables.logs.update(row);
-        // A log that is in step goes under the server's key, so that its next upload replaces the server's.
-        const QString serverKey = _server.value(place).key;
-        if (!isWaiting(row.onserver) && !serverKey.isEmpty() && serverKey != row.key && !_tables.logs.find(serverKey))
-            _tables.logs.rename(row.key, serverKey);
     }
     _tables.logs.writeAll(added);
+    return changed;
 }

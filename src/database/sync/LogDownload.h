@@ -17,19 +17,31 @@ public:
 private:
     using Place = ServerCopy::Place;
 
+    struct Row {
+        GoalLogVO log;
+        bool added = false; ///< No log of this device held a day of it yet.
+        bool changed = false;
+    };
+    /// What one ritual of the answer has around its weeks; each is looked up by week alone.
+    struct Ritual {
+        QString name;
+        ServerCopy::Weeks then;   ///< What the server held before, as far as this device knows.
+        ServerCopy::Weeks now;    ///< And what it holds now.
+        QHash<int, QString> keys; ///< The server's keys of its logs.
+        QHash<int, Row> local;    ///< The logs that the week screen shows.
+        QSet<int> weeks;          ///< The weeks of this device's layout that the answer touches.
+    };
+
     bool attachToRitual(GoalLogVO &log) const;
     void readLocal(int firstWeek, int lastWeek);
     /// The days of one week of this device's layout on which the server's pearl changed from `then` to `now`.
-    void take(const Place &place, const QString &goalName, const ServerCopy::Weeks &now, const ServerCopy::Weeks &then);
-    void write();
+    void take(const QString &goalKey, Ritual &ritual, int week);
+    bool write();
 
     Context _context;
     Tables &_tables;
     FirstDay _firstDay;
     QHash<QString, GoalVO> _goals;
     QSet<QString> _goalNames;
-    ServerCopy::Logs _server;       ///< What the server holds now, as far as this device knows.
-    QHash<Place, GoalLogVO> _local; ///< The logs that the week screen shows.
-    QSet<Place> _added;             ///< Where no log of this device held a day yet.
-    QSet<Place> _changed;
+    QHash<QString, Ritual> _rituals;
 };
