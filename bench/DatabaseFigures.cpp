@@ -91,27 +91,33 @@ void measureDownload()
     Bare bare(device);
     GoalLogList logs = device.logs;
     logs.removeIf([](const GoalLogVO &log) { return log.isAwesome(); });
-    const QByteArray xml = answerListing(logs);
 
-    const auto intoEmptyTable = [&bare](const std::function<void()> &store) {
-        return [&bare, store] {
-            // A new device: no logs, and nothing known of the server's.
-            for (const QString &table : {u"goallogs"_s, u"serverlogs"_s, u"sentlogs"_s})
-                bare.run(u"DELETE FROM "_s + table);
+    // A new device: no logs, and nothing known of the server's. Each side empties them through its own connection,
+    // whose cache then holds the file as it is.
+    const QStringList tables{u"goallogs"_s, u"serverlogs"_s, u"sentlogs"_s};
+    const auto intoEmptyTables = [&](const std::function<void(const QString &)> &empty,
+                                     const std::function<void()> &store) {
+        return [=] {
+            std::ranges::for_each(tables, empty);
             return timeOf(store);
         };
     };
-    const auto download = [&] {
-        device->instances.database.downloads.populateGoalLogsFromXML(ServerAnswer::read(xml).value().entities);
+    SqlConnection &connection = device.tables().sqlConnection;
+    const auto emptyHere = [&](const QString &table) {
+        connection.transaction([&] { connection.execute(u"DELETE FROM "_s + table); });
     };
+    const auto emptyBare = [&](const QString &table) { bare.run(u"DELETE FROM "_s + table); };
+    // Both store the same rows: reading the answer is first_sync's part.
+    const EntityList entities = ServerAnswer::read(answerListing(logs)).value().entities;
+    const auto download = [&] { device->instances.database.downloads.populateGoalLogsFromXML(entities); };
     const auto write = [&] {
         bare.transaction([&] { std::ranges::for_each(logs, std::bind_front(&Bare::write, &bare)); });
     };
-    intoEmptyTable(download)();
+    intoEmptyTables(emptyHere, download)();
     // A log without a pearl shows nothing, so a new device need not keep it.
     const auto withPearls = std::ranges::count_if(logs, [](const GoalLogVO &log) { return log.value.bits() != 0; });
     EXPECT_EQ(device.tables().logs.getGoalLogs().size(), withPearls);
-    Figure::compare("download_store", 2, FEW, intoEmptyTable(download), intoEmptyTable(write));
+    Figure::compare("download_store", 2, FEW, intoEmptyTables(emptyHere, download), intoEmptyTables(emptyBare, write));
 }
 
 } // namespace

@@ -14,6 +14,7 @@ Bare::Bare(const Device &device) : _database(QSqlDatabase::addDatabase(u"QSQLITE
     _database.open();
     run(Schema::DURABILITY);
     run(Schema::CACHE);
+    run(Schema::STATEMENT_UNDO);
     // The least work that any correct implementation must do reads through an index.
     for (const QLatin1StringView index : Schema::INDEXES)
         run(index);
