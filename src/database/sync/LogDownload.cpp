@@ -25,7 +25,13 @@ bool LogDownload::store(GoalLogList logs)
     const int firstWeek = low->week - 1;
     const int lastWeek = high->week + 1;
     ServerCopy &copy = _tables.logs.serverCopy();
-    ServerCopy::Logs before = copy.between(firstWeek, lastWeek);
+    // The awesome logs come in answers of their own, and the rituals' weeks around them are many.
+    const std::optional<QString> onlyRitual =
+        std::ranges::all_of(logs, [&](const GoalLogVO &log) { return log.goalkey == logs.first().goalkey; })
+            ? std::optional(logs.first().goalkey)
+            : std::nullopt;
+    ServerCopy::Logs before =
+        onlyRitual ? copy.between(firstWeek, lastWeek, *onlyRitual) : copy.between(firstWeek, lastWeek);
     const ServerCopy::Logs sent = copy.sentBetween(firstWeek, lastWeek);
     for (const GoalLogVO &log : std::as_const(logs)) {
         const Place place{log.goalkey, log.week};
@@ -57,7 +63,7 @@ bool LogDownload::store(GoalLogList logs)
     }
     copy.remember(logs);
 
-    readLocal(firstWeek, lastWeek);
+    readLocal(firstWeek, lastWeek, onlyRitual);
     for (auto ritual = _rituals.begin(); ritual != _rituals.end(); ++ritual) {
         for (const int week : std::as_const(ritual->weeks))
             take(ritual.key(), *ritual, week);
@@ -79,15 +85,16 @@ bool LogDownload::attachToRitual(GoalLogVO &log) const
     return isLive(goal->onserver);
 }
 
-void LogDownload::readLocal(int firstWeek, int lastWeek)
+void LogDownload::readLocal(int firstWeek, int lastWeek, const std::optional<QString> &onlyRitual)
 {
+    const QString weeks = u"week BETWEEN ? AND ? AND "_s + TableDAO::LIVE;
+    const GoalLogList rows =
+        onlyRitual ? _tables.logs.where(weeks + u" AND goalkey = ?"_s, {firstWeek - 1, lastWeek + 1, *onlyRitual})
+                   : _tables.logs.where(weeks, {firstWeek - 1, lastWeek + 1});
     // Of two logs for one ritual and week, the later one counts, as on the week screen.
-    for (GoalLogVO &log :
-         _tables.logs.where(u"week BETWEEN ? AND ? AND "_s + TableDAO::LIVE, {firstWeek - 1, lastWeek + 1})) {
-        if (const auto ritual = _rituals.find(log.goalkey); ritual != _rituals.end()) {
-            const int week = log.week;
-            ritual->local.insert(week, {.log = std::move(log)});
-        }
+    for (const GoalLogVO &log : rows) {
+        if (const auto ritual = _rituals.find(log.goalkey); ritual != _rituals.end())
+            ritual->local.insert(log.week, {.log = log});
     }
 }
 

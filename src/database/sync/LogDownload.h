@@ -33,7 +33,7 @@ private:
     };
 
     bool attachToRitual(GoalLogVO &log) const;
-    void readLocal(int firstWeek, int lastWeek);
+    void readLocal(int firstWeek, int lastWeek, const std::optional<QString> &onlyRitual);
     /// The days of one week of this device's layout on which the server's pearl changed from `then` to `now`.
     void take(const QString &goalKey, Ritual &ritual, int week);
     bool write();

@@ -6,10 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ServerCopy::Logs logsFrom(SqlConnection &sql, const QString &statement, int firstWeek, int lastWeek)
+ServerCopy::Logs logsFrom(SqlConnection &sql, const QString &statement, SqlConnection::Parameters parameters)
 {
     ServerCopy::Logs logs;
-    sql.forEachRow(statement, {firstWeek, lastWeek}, [&logs](const QSqlQuery &row) {
+    sql.forEachRow(statement, parameters, [&logs](const QSqlQuery &row) {
         const GoalLogVO log{.dbkey = row.value(2).toString(),
                             .key = row.value(2).toString(),
                             .week = row.value(1).toInt(),
@@ -21,18 +21,25 @@ ServerCopy::Logs logsFrom(SqlConnection &sql, const QString &statement, int firs
     return logs;
 }
 
+const QString SERVER_LOGS =
+    u"SELECT goalkey, week, dbkey, goalname, value FROM serverlogs WHERE week BETWEEN ? AND ?"_s;
+
 } // namespace
 
 ServerCopy::Logs ServerCopy::between(int firstWeek, int lastWeek) const
 {
-    return logsFrom(_sql, u"SELECT goalkey, week, dbkey, goalname, value FROM serverlogs WHERE week BETWEEN ? AND ?"_s,
-                    firstWeek, lastWeek);
+    return logsFrom(_sql, SERVER_LOGS, {firstWeek, lastWeek});
+}
+
+ServerCopy::Logs ServerCopy::between(int firstWeek, int lastWeek, const QString &ritual) const
+{
+    return logsFrom(_sql, SERVER_LOGS + u" AND goalkey = ?"_s, {firstWeek, lastWeek, ritual});
 }
 
 ServerCopy::Logs ServerCopy::sentBetween(int firstWeek, int lastWeek) const
 {
-    return logsFrom(_sql, u"SELECT goalkey, week, '', '', value FROM sentlogs WHERE week BETWEEN ? AND ?"_s, firstWeek,
-                    lastWeek);
+    return logsFrom(_sql, u"SELECT goalkey, week, '', '', value FROM sentlogs WHERE week BETWEEN ? AND ?"_s,
+                    {firstWeek, lastWeek});
 }
 
 Pearl ServerCopy::pearlOn(const Logs &logs, const QString &ritual, Day day)

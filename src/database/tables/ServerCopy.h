@@ -20,6 +20,8 @@ public:
 
     /// The logs of all rituals in these weeks, both included.
     [[nodiscard]] Logs between(int firstWeek, int lastWeek) const;
+    /// Those of one ritual.
+    [[nodiscard]] Logs between(int firstWeek, int lastWeek, const QString &ritual) const;
     /// The pearl that the logs give the ritual on that day.
     [[nodiscard]] static Pearl pearlOn(const Logs &logs, const QString &ritual, Day day);
     /// One ritual's values by week, and the pearl that they give it on a day.
