@@ -64,7 +64,7 @@ bool DatabaseHelper::holds(RecordKind kind, const QString &key)
         return tables.categories.find(key).has_value();
     case RecordKind::Goal:
         // The logs of a deleted ritual outlive its row.
-        return tables.goals.find(key) ||
+        return tables.goals.find(key) || tables.goals.wasDeleted(key) ||
                tables.sqlConnection.exists(
                    u"SELECT 1 FROM goallogs WHERE goalkey = ? AND %1 LIMIT 1"_s.arg(TableDAO::DELETED), {key});
     case RecordKind::GoalLog:

@@ -59,6 +59,8 @@ inline constexpr std::array SERVER_COPY{
     // ritual, is rare. Files made before keep their table keyed by ritual, and its index by week.
     QLatin1StringView("CREATE TABLE IF NOT EXISTS serverlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, "
                       "dbkey TEXT, goalname TEXT, value INTEGER, PRIMARY KEY (week, goalkey)) WITHOUT ROWID"),
+    // The server keys of the rituals that are deleted, which no new ritual may take.
+    QLatin1StringView("CREATE TABLE IF NOT EXISTS retiredrituals (goalkey TEXT PRIMARY KEY) WITHOUT ROWID"),
     // What went up and has not been confirmed yet: the answer may be lost while the server took it.
     QLatin1StringView("CREATE TABLE IF NOT EXISTS sentlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, "
                       "value INTEGER, PRIMARY KEY (goalkey, week)) WITHOUT ROWID"),

@@ -60,7 +60,30 @@ void GoalDAO::deleteGoal(const QString &key)
         _sql.execute(u"DELETE FROM goallogs WHERE goalkey = ?"_s, {key});
         // Should the ritual come back, its logs come with it as news.
         _logs.serverCopy().forgetRitual(key);
+        retire(key);
     });
+}
+
+void GoalDAO::removeDeleted(const QString &key)
+{
+    _sql.within([&] {
+        remove(key);
+        retire(key);
+    });
+}
+
+void GoalDAO::retire(const QString &key)
+{
+    // A local key never reached the server, and the next ritual of that name may have it again.
+    if (!Keys::isLocal(key))
+        _sql.execute(u"INSERT OR IGNORE INTO retiredrituals (goalkey) VALUES (?)"_s, {key});
+}
+
+bool GoalDAO::wasDeleted(const QString &key) const
+{
+    // A key is drawn before the change that it is for is stored, maybe before a file of an earlier version has been
+    // checked and given this table.
+    return _sql.awaitCheck() && _sql.exists(u"SELECT 1 FROM retiredrituals WHERE goalkey = ?"_s, {key});
 }
 
 void GoalDAO::deleteCategoryCheck(const CategoryVO &category)

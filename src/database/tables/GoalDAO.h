@@ -24,6 +24,9 @@ public:
     void postGoal(CRUD operation, GoalVO goal, bool moreFollow = false);
     /// Removes the row and its week logs.
     void deleteGoal(const QString &key);
+    /// Whether the key was a ritual's that is deleted. The server keeps such a ritual's logs, and would give them
+    /// back to a new ritual under its key, so no new one takes it.
+    [[nodiscard]] bool wasDeleted(const QString &key) const;
 
     /// Moves the rituals of a category that is about to be deleted to "General".
     void deleteCategoryCheck(const CategoryVO &category);
@@ -41,6 +44,8 @@ private:
     void write(const GoalVO &goal) override;
     void moveChildren(const QString &oldKey, const QString &newKey) override;
     void removeUnsent(const QString &key) override { deleteGoal(key); }
+    void removeDeleted(const QString &key) override;
+    void retire(const QString &key);
     [[nodiscard]] bool categoryHolds(const QString &key) const;
     void repair(GoalVO goal);
 

@@ -89,7 +89,7 @@ void NamedRecordDAO<Record>::serverDeleteFinished(const QString &key, const QStr
 {
     const std::optional<Record> sent = takeSent(sentKey(key, oldKey));
     if (sent && sent->onserver == SyncState::Deleted)
-        remove(sent->key);
+        removeDeleted(sent->key);
 }
 
 template <class Record>

@@ -38,6 +38,8 @@ protected:
 
     /// Removes a record that the server has never heard of, with whatever belongs to it.
     virtual void removeUnsent(const QString &key) = 0;
+    /// Removes a record whose deletion the server has confirmed.
+    virtual void removeDeleted(const QString &key) { remove(key); }
 
     [[nodiscard]] QList<Record> where(const QString &condition, SqlConnection::Parameters parameters = {}) const;
     /// How every stored change begins. A record from the server is stored as it came, and a delete of one that was

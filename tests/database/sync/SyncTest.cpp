@@ -213,3 +213,26 @@ TEST_F(Sync, ALocalKeyTravelsAsOnePathSegment)
     expectAgreement();
     EXPECT_EQ(b.pearls(name, DAY, 1), u"G"_s);
 }
+
+TEST_F(Sync, ARitualMadeAgainUnderTheNameOfADeletedOneStartsWithoutItsPearls)
+{
+    // Every start draws the same numbers, so the new ritual draws the number of the deleted one's key.
+    a.options.adjust = [](Platform &platform) { platform.random = QRandomGenerator(7); };
+    a.signUp();
+    a.restart();
+    a.addRitual(RUN);
+    a.mark(RUN, DAY, u"GB"_s);
+    a.settle();
+    const QString deletedKey = a.ritual(RUN).key;
+    a.deleteRitual(RUN);
+    a.settle();
+
+    a.restart();
+    a.addRitual(RUN);
+    a.settle();
+    EXPECT_NE(a.ritual(RUN).key, deletedKey);
+    a.sync();
+    EXPECT_EQ(a.pearls(RUN, DAY, 2), u".."_s);
+    b.signIn();
+    EXPECT_EQ(b.pearls(RUN, DAY, 2), u".."_s);
+}
