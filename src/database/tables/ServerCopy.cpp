@@ -52,14 +52,6 @@ Pearl ServerCopy::pearlOn(const Logs &logs, const QString &ritual, Day day)
     return ::pearlOn(day, valueIn(FirstDay::Sunday), valueIn(FirstDay::Monday));
 }
 
-QHash<QString, ServerCopy::Weeks> ServerCopy::byRitual(const Logs &logs)
-{
-    QHash<QString, Weeks> rituals;
-    for (auto log = logs.cbegin(); log != logs.cend(); ++log)
-        rituals[log.key().first].insert(log.key().second, log->value);
-    return rituals;
-}
-
 Pearl ServerCopy::pearlOn(const Weeks &weeks, Day day)
 {
     const auto valueIn = [&](FirstDay layout) {

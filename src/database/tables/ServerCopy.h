@@ -26,7 +26,6 @@ public:
     [[nodiscard]] static Pearl pearlOn(const Logs &logs, const QString &ritual, Day day);
     /// One ritual's values by week, and the pearl that they give it on a day.
     using Weeks = QHash<int, WeekValue>;
-    [[nodiscard]] static QHash<QString, Weeks> byRitual(const Logs &logs);
     [[nodiscard]] static Pearl pearlOn(const Weeks &weeks, Day day);
 
     void remember(const GoalLogList &logs);
