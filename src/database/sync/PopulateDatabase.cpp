@@ -10,6 +10,11 @@
 
 using namespace EntityRecords;
 
+namespace {
+/// A dozen answers for fifty rituals: few commits, and a transaction whose pages still fit the cache.
+constexpr qsizetype HELD_LOGS = 8000;
+} // namespace
+
 PopulateDatabase::PopulateDatabase(const Context &context, Tables &tables, SyncRun &run)
     : _context(context), _tables(tables), _run(run)
 {
@@ -19,6 +24,7 @@ void PopulateDatabase::store(const EntityList &entities, const std::function<voi
 {
     if (entities.isEmpty())
         return;
+    storeHeldLogs();
     // A run reloads the lists once, at its end, which knows of these changes by this.
     _run.noteStored();
     _context.app.uiFeedbackVerbose(SyncNotice::Step);
@@ -29,19 +35,55 @@ void PopulateDatabase::store(const EntityList &entities, const std::function<voi
     });
 }
 
-void PopulateDatabase::storeLogs(const EntityList &entities, GoalLogVO (*read)(const Entity &))
+void PopulateDatabase::storeLogs(const EntityList &entities, GoalLogVO (*read)(const Entity &), bool awesome)
 {
-    const GoalLogList logs = recordsOf(entities, read);
-    store(entities, [&] { LogDownload(_context, _tables).store(logs); });
+    GoalLogList logs = recordsOf(entities, read);
+    if (logs.isEmpty())
+        return;
+    const auto [low, high] = std::ranges::minmax_element(logs, {}, &GoalLogVO::week);
+    const int firstWeek = low->week;
+    const int lastWeek = high->week;
+    // Answers that could tell of the same week are stored in the order that they came.
+    if (!_heldLogs.isEmpty() && (awesome != _heldAwesome || (firstWeek <= _heldLastWeek && lastWeek >= _heldFirstWeek)))
+        storeHeldLogs();
+    _run.noteStored();
+    _context.app.uiFeedbackVerbose(SyncNotice::Step);
+
+    const bool showNow = nearShownWeek(logs);
+    _heldFirstWeek = _heldLogs.isEmpty() ? firstWeek : std::min(_heldFirstWeek, firstWeek);
+    _heldLastWeek = _heldLogs.isEmpty() ? lastWeek : std::max(_heldLastWeek, lastWeek);
+    _heldAwesome = awesome;
+    _heldLogs.append(std::move(logs));
+    // The week on the screen is not kept waiting, and outside a run nothing else would store them.
+    if (showNow || !_run.inProgress() || _heldLogs.size() >= HELD_LOGS)
+        storeHeldLogs();
+}
+
+void PopulateDatabase::storeHeldLogs()
+{
+    if (_heldLogs.isEmpty())
+        return;
+    const GoalLogList logs = std::exchange(_heldLogs, {});
+    _tables.sqlConnection.transaction([&] {
+        LogDownload(_context, _tables).store(logs);
+        if (!_run.inProgress())
+            _tables.sqlConnection.noteRecordsChanged();
+    });
     refreshShownWeek(logs);
 }
 
 /// A tap works on the week as shown, so a shown week that may have changed is read again at once.
 void PopulateDatabase::refreshShownWeek(const GoalLogList &logs)
 {
-    const auto shown = _context.app.dateDealings().getCurrentDateVO();
-    if (shown && std::ranges::any_of(logs, [&](const GoalLogVO &log) { return std::abs(log.week - shown->week) <= 1; }))
+    if (nearShownWeek(logs))
         _context.send(GoalLogEvent{.type = GoalLogEvent::FLUSHCACHE});
+}
+
+bool PopulateDatabase::nearShownWeek(const GoalLogList &logs) const
+{
+    const auto shown = _context.app.dateDealings().getCurrentDateVO();
+    return shown &&
+           std::ranges::any_of(logs, [&](const GoalLogVO &log) { return std::abs(log.week - shown->week) <= 1; });
 }
 
 /// The records that this device knows go first: a rename or a delete among them frees a name that a new one may bear.
@@ -89,16 +131,17 @@ void PopulateDatabase::populateGoalsFromXML(const EntityList &entities)
 
 void PopulateDatabase::populateGoalLogsFromXML(const EntityList &entities)
 {
-    storeLogs(entities, logOf);
+    storeLogs(entities, logOf, false);
 }
 
 void PopulateDatabase::populateAwesomeFromXML(const EntityList &entities)
 {
-    storeLogs(entities, awesomeLogOf);
+    storeLogs(entities, awesomeLogOf, true);
 }
 
 void PopulateDatabase::mergeBeforeUpload(const EntityList &entities, bool awesome)
 {
+    storeHeldLogs();
     const GoalLogList logs = recordsOf(entities, awesome ? awesomeLogOf : logOf);
     bool changed = false;
     _tables.sqlConnection.transaction([&] {
@@ -130,6 +173,7 @@ void PopulateDatabase::populateGoalsFromSample()
 
 bool PopulateDatabase::releaseHeldBackUploads()
 {
+    storeHeldLogs();
     UnsentSundays sundays(_context.settings());
     const QStringList logKeys = sundays.keys();
     if (logKeys.isEmpty() && _refusedDeletes.isEmpty())

@@ -5,7 +5,12 @@
 
 #include <QSet>
 
-/// Stores what a run downloads, each answer in one transaction. A change that waits for its upload is never touched.
+/// Stores what a run downloads. A change that waits for its upload is never touched.
+///
+/// Each answer is stored in one transaction, except the week logs: a first sync brings them in a hundred answers or
+/// more, and each commit would journal and sync again the same pages of the indexes. Their answers are held and stored
+/// together, at the latest before the run stores its sync time, so a run cut short leaves nothing marked as done that
+/// is not stored.
 class PopulateDatabase {
 public:
     PopulateDatabase(const Context &context, Tables &tables, SyncRun &run);
@@ -17,6 +22,8 @@ public:
     void populateCommentsFromXML(const EntityList &entities);
     /// Takes the server's present logs of the weeks around a log that is about to go up, quietly.
     void mergeBeforeUpload(const EntityList &entities, bool awesome);
+    /// Stores the held answers of week logs. A failure to store them fails the run.
+    void storeHeldLogs();
 
     /// Stores the sample rituals that come with the app as if the server had listed them.
     void populateGoalsFromSample();
@@ -27,7 +34,8 @@ public:
 private:
     void store(const EntityList &entities, const std::function<void()> &steps);
     void refreshShownWeek(const GoalLogList &logs);
-    void storeLogs(const EntityList &entities, GoalLogVO (*read)(const Entity &));
+    void storeLogs(const EntityList &entities, GoalLogVO (*read)(const Entity &), bool awesome);
+    [[nodiscard]] bool nearShownWeek(const GoalLogList &logs) const;
     template <class DAO, class Record, class Remove>
     void storeNamed(DAO &table, QList<Record> records, Remove remove);
 
@@ -35,4 +43,9 @@ private:
     Tables &_tables;
     SyncRun &_run;
     QSet<QString> _refusedDeletes; ///< Categories that the server has deleted and a ritual here still points at.
+    /// Answers of week logs that wait to be stored, all of one kind, and the weeks that they span.
+    GoalLogList _heldLogs;
+    bool _heldAwesome = false;
+    int _heldFirstWeek = 0;
+    int _heldLastWeek = 0;
 };

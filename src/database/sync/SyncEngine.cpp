@@ -76,6 +76,8 @@ void SyncEngine::queueDownloads(ServerStatus status)
 
 void SyncEngine::storeSyncTime(const EntityList &status)
 {
+    // The sync time tells the next run that everything before it is here.
+    _downloads.storeHeldLogs();
     if (status.isEmpty())
         _run.fail(u"no usable answer to sync/finish, so the sync time stays"_s);
     if (!_run.failed())
@@ -85,6 +87,8 @@ void SyncEngine::storeSyncTime(const EntityList &status)
 void SyncEngine::cleanupLocalChanges()
 {
     ApplicationDataModel &app = _context.app;
+    // Also what a failed run downloaded is kept.
+    _downloads.storeHeldLogs();
     if (!_run.failed())
         noteSuccess();
     _run.end();

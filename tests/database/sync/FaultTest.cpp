@@ -155,6 +155,33 @@ TEST_F(Sync, ADownloadThatCannotBeStoredIsUndoneAndFailsTheRun)
     expectAgreement();
 }
 
+TEST_F(Sync, LogsHeldToBeStoredTogetherAreKeptByAFailedRunAndNeverStoredBehindItsSyncTime)
+{
+    connect();
+    const QString syncTime = a.tables().user.getLastSyncTime();
+    // Weeks away from the shown one, whose answers wait to be stored with others. With one ritual, each pearl also
+    // makes its day awesome, which comes in an answer after the ritual's.
+    const QDate away = DAY.addDays(-28);
+    const QDate further = DAY.addDays(-35);
+    b.mark(RUN, away, u"G"_s);
+    b.settle();
+    when(u"GET awesomes"_s, [] { return Fault::Refused; });
+    EXPECT_FALSE(a.sync());
+    EXPECT_EQ(a.pearls(RUN, away, 1), u"G"_s);
+    EXPECT_EQ(a.tables().user.getLastSyncTime(), syncTime);
+
+    b.mark(RUN, further, u"B"_s);
+    b.settle();
+    a.sql(u"CREATE TRIGGER full BEFORE INSERT ON goallogs WHEN new.week = %1 AND new.goalkey = '%2' "
+          "BEGIN SELECT RAISE(FAIL, 'full'); END"_s.arg(DateDealings::recordOf(further, a->app.firstDay())->week)
+              .arg(Keys::AWESOME_GOAL));
+    EXPECT_FALSE(a.sync());
+    EXPECT_EQ(a.tables().user.getLastSyncTime(), syncTime);
+    a.sql(u"DROP TRIGGER full"_s);
+    expectAgreement();
+    EXPECT_EQ(a.pearls(RUN, further, 1), u"B"_s);
+}
+
 TEST_F(Sync, APearlWhoseAnswerWasLostComesBackWithItsRitualAfterADeletionHere)
 {
     connect();
