@@ -236,3 +236,19 @@ TEST_F(Sync, ARitualMadeAgainUnderTheNameOfADeletedOneStartsWithoutItsPearls)
     b.signIn();
     EXPECT_EQ(b.pearls(RUN, DAY, 2), u".."_s);
 }
+
+TEST_F(Sync, RitualsOfAnyNameComeDownWithTheirPearls)
+{
+    const QStringList names{u"Say \"hi\""_s, u"back\\slash"_s, u"two\nlines\tand a tab"_s, u"shell 🐚 ü"_s,
+                            u"[1, null]"_s};
+    const QDate away = DAY.addDays(-28);
+    for (const QString &name : names) {
+        a.addRitual(name);
+        a.mark(name, away, u"GB"_s);
+    }
+    a.signUp();
+    b.signIn();
+    for (const QString &name : names)
+        EXPECT_EQ(b.pearls(name, away, 2), u"GB"_s) << name;
+    expectAgreement();
+}
