@@ -65,18 +65,32 @@ QString MonthItemRendererMobile::pictureOf(const MonthCell &cell) const
     return cell.day == MonthCell::OUTSIDE ? QString() : _app.getPearl(static_cast<int>(cell.valstate), false);
 }
 
-void MonthItemRendererMobile::paint(QPainter &painter, QPoint corner, const MonthCell &cell) const
+void MonthItemRendererMobile::paintGround(QPainter &painter, QPoint corner) const
 {
     const QRect area(corner, _size);
     painter.fillRect(area, Qt::white);
     painter.fillRect(area.right(), area.top(), 1, area.height(), CalendarLook::GRID_LINE);
     painter.fillRect(area.left(), area.bottom(), area.width(), 1, CalendarLook::GRID_LINE);
+}
+
+void MonthItemRendererMobile::paint(QPainter &painter, QPoint corner, const MonthCell &cell, bool beforeAnother) const
+{
     if (cell.day == MonthCell::OUTSIDE)
         return;
 
-    if (cell.dowtarget != Target::None)
-        painter.drawImage(QRect(corner, QSize(area.height(), area.height())),
-                          _rings.at(static_cast<int>(cell.dowtarget)));
+    const QRect area(corner, _size);
+    if (cell.dowtarget != Target::None) {
+        // A ring as wide as the cell is high can reach into the next cell, whose ground covers that part of it.
+        const QRect ring(corner, QSize(area.height(), area.height()));
+        const bool cut = beforeAnother && ring.width() > area.width();
+        if (cut) {
+            painter.save();
+            painter.setClipRect(area, Qt::IntersectClip);
+        }
+        painter.drawImage(ring, _rings.at(static_cast<int>(cell.dowtarget)));
+        if (cut)
+            painter.restore();
+    }
     if (cell.valstate == Pearl::Gold || cell.valstate == Pearl::Blue)
         painter.drawImage(area, _pearls.at(static_cast<int>(cell.valstate)));
 

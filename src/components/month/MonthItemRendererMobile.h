@@ -23,7 +23,11 @@ public:
     [[nodiscard]] QSize size() const { return _size; }
     /// The file of the cell's pearl; empty when it shows none.
     [[nodiscard]] QString pictureOf(const MonthCell &cell) const;
-    void paint(QPainter &painter, QPoint corner, const MonthCell &cell) const;
+    /// The ground and the grid lines that every cell has, in its month or not.
+    void paintGround(QPainter &painter, QPoint corner) const;
+    /// What shows over the ground of a day of the month; nothing for a cell outside it. `beforeAnother` tells that a
+    /// cell follows on its right.
+    void paint(QPainter &painter, QPoint corner, const MonthCell &cell, bool beforeAnother) const;
 
 private:
     /// The part of a picture that is not transparent, and where it lies in the picture, in units.

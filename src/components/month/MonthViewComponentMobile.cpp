@@ -1,6 +1,7 @@
 #include "components/month/MonthViewComponentMobile.h"
 
 #include "components/Viewport.h"
+#include "models/ApplicationDataModel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,11 +37,25 @@ QSize MonthViewComponentMobile::sizeFor(int weeks) const
     return {DAYS_PER_WEEK * cellSize().width(), headerHeight() + weeks * cellSize().height()};
 }
 
-void MonthViewComponentMobile::paint(QPainter &painter, QPoint corner) const
+QPoint MonthViewComponentMobile::cornerOf(int index) const
+{
+    return {index % DAYS_PER_WEEK * cellSize().width(), sizeFor(index / DAYS_PER_WEEK).height()};
+}
+
+void MonthViewComponentMobile::paintFrame(QPainter &painter, QPoint corner) const
 {
     _header.paint(painter, corner, _app.firstDay());
-    for (int index = 0; index < _monthGoals.size(); ++index) {
-        const QPoint offset(index % DAYS_PER_WEEK * cellSize().width(), sizeFor(index / DAYS_PER_WEEK).height());
-        _cell.paint(painter, corner + offset, _monthGoals[index]);
-    }
+    for (int index = 0; index < _monthGoals.size(); ++index)
+        _cell.paintGround(painter, corner + cornerOf(index));
+}
+
+int MonthViewComponentMobile::frameVariant() const
+{
+    return static_cast<int>(_app.firstDay());
+}
+
+void MonthViewComponentMobile::paintDays(QPainter &painter, QPoint corner) const
+{
+    for (int index = 0; index < _monthGoals.size(); ++index)
+        _cell.paint(painter, corner + cornerOf(index), _monthGoals[index], index % DAYS_PER_WEEK < DAYS_PER_WEEK - 1);
 }

@@ -44,9 +44,16 @@ public:
     [[nodiscard]] int weeks() const { return static_cast<int>(_monthGoals.size()) / DAYS_PER_WEEK; }
     [[nodiscard]] QSize sizeFor(int weeks) const;
 
-    void paint(QPainter &painter, QPoint corner) const;
+    /// The day letters and the ground of every cell: all that stays while the weeks are as many.
+    void paintFrame(QPainter &painter, QPoint corner) const;
+    /// Tells apart the frames of the same size, which differ by the first day of the week.
+    [[nodiscard]] int frameVariant() const;
+    /// The days over their frame.
+    void paintDays(QPainter &painter, QPoint corner) const;
 
 private:
+    [[nodiscard]] QPoint cornerOf(int index) const;
+
     const ApplicationDataModel &_app;
     HeaderMonthListComponent _header;
     MonthItemRendererMobile _cell;

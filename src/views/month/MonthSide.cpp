@@ -39,6 +39,27 @@ QSize MonthSide::sizeFor(int weeks) const
 
 void MonthSide::paint(QPainter &painter) const
 {
+    const QPoint corner = calendarArea().topLeft();
+    const int variant = _calendar.frameVariant();
+    if (_frame.copy(painter, size(), variant)) {
+        paintLabel(painter);
+        _calendar.paintDays(painter, corner);
+        return;
+    }
+    // Text drawn for the first time can come out a shade apart by what was drawn before it, so a painting afresh keeps
+    // the label before the day letters.
+    paintPanel(painter);
+    paintLabel(painter);
+    _calendar.paintFrame(painter, corner);
+    _calendar.paintDays(painter, corner);
+    _frame.keep(painter, size(), variant, [this, corner](QPainter &onFrame) {
+        paintPanel(onFrame);
+        _calendar.paintFrame(onFrame, corner);
+    });
+}
+
+void MonthSide::paintPanel(QPainter &painter) const
+{
     const QRect panel({}, size());
     // The calendar covers its own area, so only the panel around it is worth painting under it.
     painter.save();
@@ -49,11 +70,13 @@ void MonthSide::paint(QPainter &painter) const
     painter.setBrush(CalendarLook::PANEL);
     painter.drawRoundedRect(panel, CalendarLook::RADIUS, CalendarLook::RADIUS);
     painter.restore();
+}
 
+void MonthSide::paintLabel(QPainter &painter) const
+{
     painter.setFont(_labelFont);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, panel.width(), AROUND_CALENDAR.top()), Qt::AlignCenter, _label);
-    _calendar.paint(painter, calendarArea().topLeft());
+    painter.drawText(QRect(0, 0, size().width(), AROUND_CALENDAR.top()), Qt::AlignCenter, _label);
 }
 
 std::optional<QString> MonthSide::captureImage(const QString &path) const

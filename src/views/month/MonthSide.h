@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/PaintCache.h"
 #include "components/month/MonthViewComponentMobile.h"
 
 #include <QRect>
@@ -40,8 +41,12 @@ signals:
 
 private:
     [[nodiscard]] QSize sizeFor(int weeks) const;
+    /// The ground and the panel around the calendar; with the calendar's frame, what paging leaves as it is.
+    void paintPanel(QPainter &painter) const;
+    void paintLabel(QPainter &painter) const;
 
     MonthViewComponentMobile _calendar;
+    PaintCache _frame;
     QFont _labelFont;
     QString _label;
     qreal _shownScale = 1;
