@@ -17,7 +17,12 @@ void MonthLogs::setupMonthGoalLogs(const DateVO &date, const std::optional<GoalV
         return;
     }
     _monthGoal = *wanted;
-    _context.send(GoalLogEvent{.type = GoalLogEvent::GETDATABASEMONTH, .datevo = date, .keygoal = wanted->key});
+    // Of the month's logs, only those of the ritual's key or of the name that it is listed under can be its own.
+    const GoalVO *listed = _rituals.byKey(wanted->key);
+    _context.send(GoalLogEvent{.type = GoalLogEvent::GETDATABASEMONTH,
+                               .datevo = date,
+                               .keygoal = wanted->key,
+                               .goalvo = listed ? std::optional(*listed) : std::nullopt});
 }
 
 std::optional<GoalVO> MonthLogs::ritualBeside(const std::optional<GoalVO> &goal, int step) const

@@ -62,8 +62,10 @@ void AppsEventMap::routeLogs()
     on(GoalLogEvent::CHANGESTARTWEEK, [this](auto &) { changeStartWeek(); });
     on(GoalLogEvent::GETDATABASEWEEK,
        [&](auto &e) { logs.setupFetchedWeekGoalLogs(table.getWeekGoalLogs(e.datevo), e.datevo); });
-    on(GoalLogEvent::GETDATABASEMONTH,
-       [&](auto &e) { logs.setupServerMonthGoalLogs(table.getMonthGoalLogs(e.datevo), e.keygoal, e.datevo); });
+    on(GoalLogEvent::GETDATABASEMONTH, [&](auto &e) {
+        const QString name = e.goalvo ? e.goalvo->name : QString();
+        logs.setupServerMonthGoalLogs(table.getMonthGoalLogs(e.datevo, e.keygoal, name), e.keygoal, e.datevo);
+    });
     on(AwesomeEvent::GETDATABASEWEEK,
        [&](auto &e) { logs.setupFetchedWeekAwesome(table.getWeekGoalLogs(e.datevo, true), e.datevo); });
     on(AwesomeEvent::GETDATABASEMONTH,

@@ -156,11 +156,14 @@ TEST(GoalLogManager, WeekAndMonthShowTheSameLog)
 {
     Device device;
     device.addRitual(RUN);
+    // The next week's log bears the name that the ritual had before: its key still makes it the ritual's.
     device.sql(u"INSERT INTO goallogs VALUES ('a', '__LOCAL__Run', 'Run', 1, 862, 0), "
-               "('b', 'VAR_lost', 'Run', 8, 862, 0), ('deleted', '__LOCAL__Run', 'Run', 16, 862, 3)"_s);
+               "('b', 'VAR_lost', 'Run', 8, 862, 0), ('deleted', '__LOCAL__Run', 'Run', 16, 862, 3), "
+               "('renamed', '__LOCAL__Run', 'Jog', 1, 863, 0), ('other', 'VAR_other', 'Jog', 2, 864, 0)"_s);
     EXPECT_EQ(device.pearls(RUN, SUNDAY.addDays(7), 3), u".B."_s);
+    EXPECT_EQ(device.pearls(RUN, SUNDAY.addDays(14), 1), u"G"_s);
     showMonth(device, {2026, 7, 1}, device.ritual(RUN));
-    EXPECT_EQ(monthPearls(device).mid(7, 3), u".B."_s);
+    EXPECT_EQ(monthPearls(device).mid(7, 15), u".B.....G......."_s);
 }
 
 TEST(GoalLogManager, LaysOutAndCountsAMonth)

@@ -19,6 +19,12 @@ GoalLogList GoalLogTable::getMonthGoalLogs(const DateVO &date, bool awesome) con
     return where(u"week >= ? AND week <= ? AND "_s + ofKind(awesome), {date.weekMonthStart, date.weekMonthEnd});
 }
 
+GoalLogList GoalLogTable::getMonthGoalLogs(const DateVO &date, const QString &goalKey, const QString &goalName) const
+{
+    return where(u"week >= ? AND week <= ? AND (goalkey = ? OR goalname = ?) AND "_s + ofKind(false),
+                 {date.weekMonthStart, date.weekMonthEnd, goalKey, goalName});
+}
+
 GoalLogList GoalLogTable::getGoalLogs(bool awesome) const
 {
     GoalLogList logs = where(ofKind(awesome));

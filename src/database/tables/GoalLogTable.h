@@ -14,6 +14,9 @@ public:
     [[nodiscard]] GoalLogList getWeekGoalLogs(const DateVO &date, bool awesome = false,
                                               const std::optional<QString> &goalName = {}) const;
     [[nodiscard]] GoalLogList getMonthGoalLogs(const DateVO &date, bool awesome = false) const;
+    /// The logs of a month that can be a ritual's: those of its key or of its name.
+    [[nodiscard]] GoalLogList getMonthGoalLogs(const DateVO &date, const QString &goalKey,
+                                               const QString &goalName) const;
     /// All of one kind, by week.
     [[nodiscard]] GoalLogList getGoalLogs(bool awesome = false) const;
     /// Those of one kind whose pearls the server has yet to receive. Deleted logs are never sent.
