@@ -45,7 +45,7 @@ double measurePaging(const LongHistory &device, Bare &bare, const char *weekName
                         device.send(
                             GoalLogEvent{.type = GoalLogEvent::GETMONTH, .datevo = nextDate(30), .goalvo = goal});
                     }),
-                    timed([&] { bare.readMonth(nextDate(0)); }));
+                    timed([&] { bare.readMonth(nextDate(0), goal); }));
     return week;
 }
 

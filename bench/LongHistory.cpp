@@ -59,9 +59,10 @@ void Bare::readWeek(int week)
     run(LOGS + u"week = ? AND goalname = '__AWESOME__'"_s, {week});
 }
 
-void Bare::readMonth(const DateVO &month)
+void Bare::readMonth(const DateVO &month, const GoalVO &ritual)
 {
-    run(LOGS + u"week >= ? AND week <= ? AND goalname <> '__AWESOME__'"_s, {month.weekMonthStart, month.weekMonthEnd});
+    run(LOGS + u"week >= ? AND week <= ? AND (goalkey = ? OR goalname = ?)"_s,
+        {month.weekMonthStart, month.weekMonthEnd, ritual.key, ritual.name});
 }
 
 void Bare::write(const GoalLogVO &log)

@@ -15,7 +15,8 @@ public:
     void run(const QString &sql, const QVariantList &parameters = {});
     void transaction(const std::function<void()> &steps);
     void readWeek(int week);
-    void readMonth(const DateVO &month);
+    /// The logs of a month that can be the ritual's, which its calendar shows.
+    void readMonth(const DateVO &month, const GoalVO &ritual);
     void write(const GoalLogVO &log);
 
 private:

@@ -72,5 +72,6 @@ void measureScreens()
     measureIdle(device);
 
     device.window().tap(u"idRitual:Ritual 8"_s);
-    measurePage("month_frame", device, [&] { bare.readMonth(*dates.getCurrentDateVO()); });
+    const GoalVO ritual = device.ritual(u"Ritual 8"_s);
+    measurePage("month_frame", device, [&] { bare.readMonth(*dates.getCurrentDateVO(), ritual); });
 }
