@@ -13,8 +13,8 @@ inline constexpr QLatin1StringView FILE_NAME{"tovira_1.0.db"};
 
 /// Also waits for the journal's removal, which is what makes a commit survive a power cut.
 inline constexpr QLatin1StringView DURABILITY{"PRAGMA synchronous = EXTRA"};
-/// Room for the pages that one download answer changes across the indexes: a transaction that outgrows its cache
-/// has to sync its journal halfway. Only what is used is taken.
+/// Room for the pages that one batch of downloaded logs changes across the indexes: a transaction that outgrows its
+/// cache has to sync its journal halfway. Only what is used is taken.
 inline constexpr QLatin1StringView CACHE{"PRAGMA cache_size = -16384"};
 /// What a statement of many rows would undo, should it fail halfway, is kept in memory rather than in a file of its
 /// own, where each page of it cost a system call and a download's batch writes took twice as long.
