@@ -70,7 +70,9 @@ QSGTexture *CellNodes::textureOf(PearlLook look, int height)
 QImage CellNodes::pictureOf(PearlLook look, int height) const
 {
     const QSize size(_style.width, height);
-    QImage image(size * _style.scale, QImage::Format_ARGB32_Premultiplied);
+    // Every cell covers its area, so its picture is opaque: the renderer then need not draw or track what lies under
+    // it.
+    QImage image(size * _style.scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(_style.scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
