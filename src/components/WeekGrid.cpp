@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <utility>
+
 namespace {
 
 QString weekdayName(int column, FirstDay firstDay)
@@ -75,7 +77,12 @@ void WeekGrid::show(int singleDay)
     _singleDay = singleDay;
     refreshRows();
     refreshAwesomeDays();
-    emit layoutChanged();
+    // A page to another week keeps the columns; telling every cell of the grid that they changed would rebind them all.
+    QStringList columns = dayNames() + letters();
+    if (columns != _toldColumns) {
+        _toldColumns = std::move(columns);
+        emit layoutChanged();
+    }
 }
 
 void WeekGrid::tap(int row, int position)

@@ -90,6 +90,8 @@ private:
     MobileGoalsPresenter &_presenter;
     PendingTaps _pending;
     int _singleDay = 0;
+    /// The day names and letters as the screen was last told them.
+    QStringList _toldColumns;
     RowModel _names{GridCell::staticMetaObject};
     RowModel _awesomeDays{GridCell::staticMetaObject};
 };
