@@ -19,53 +19,6 @@ QVariant bindable(const QVariant &value)
     return marked ? QVariant(QChar(QChar::ByteOrderMark) + text) : value;
 }
 
-/// One value of a row: a text, a whole number or null.
-void appendJson(QString &json, const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QString: {
-        // A null text is stored as NULL, as when it is bound.
-        const QString text = value.toString();
-        if (text.isNull()) {
-            json += u"null";
-            return;
-        }
-        json += u'"';
-        for (const QChar character : text) {
-            if (character == u'"' || character == u'\\')
-                json += u'\\';
-            if (character.unicode() < 0x20)
-                json += u"\\u%1"_s.arg(static_cast<int>(character.unicode()), 4, 16, QChar(u'0'));
-            else
-                json += character;
-        }
-        json += u'"';
-        return;
-    }
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-        json += QString::number(value.toLongLong());
-        return;
-    default:
-        Q_ASSERT_X(value.isNull(), "executeRows", "a value that is neither text nor a whole number");
-        json += u"null";
-    }
-}
-
-/// The rows as one JSON array of arrays. A text's leading byte-order mark is kept: it is not the bound text's first.
-QString jsonRows(int columns, const QVariantList &values)
-{
-    QString json;
-    json.reserve(values.size() * 16);
-    for (qsizetype index = 0; index < values.size(); ++index) {
-        json += index == 0 ? u"[["_s : index % columns == 0 ? u"],["_s : u","_s;
-        appendJson(json, values[index]);
-    }
-    return json + u"]]"_s;
-}
-
 /// Checks the file on a connection of its own, which cannot write. None when it is sound.
 std::optional<QString> verdictOn(const QString &path)
 {
@@ -181,13 +134,12 @@ int SqlConnection::execute(const QString &sql, Parameters parameters)
 
 void SqlConnection::executeRows(const QString &sql, int columns, const QVariantList &values)
 {
-    if (values.isEmpty())
-        return;
-    QStringList fields;
-    for (int column = 0; column < columns; ++column)
-        fields << u"value ->> %1 AS column%2"_s.arg(column).arg(column + 1);
-    const QVariant rows = jsonRows(columns, values);
-    change(sql.arg(u"SELECT %1 FROM json_each(?) ORDER BY key"_s.arg(fields.join(u", "))), {&rows, 1});
+    constexpr qsizetype ROWS = 64;
+    const QString group = u'(' + u"?,"_s.repeated(columns - 1) + u"?)"_s;
+    for (qsizetype first = 0; first < values.size(); first += ROWS * columns) {
+        const QVariantList chunk = values.mid(first, ROWS * columns);
+        change(sql.arg(QStringList(chunk.size() / columns, group).join(u',')), chunk);
+    }
 }
 
 int SqlConnection::change(const QString &sql, std::span<const QVariant> parameters)

@@ -45,9 +45,8 @@ public:
 
     /// Gives the number of rows changed. Outside a transaction the change is durable when this returns.
     int execute(const QString &sql, Parameters parameters = {});
-    /// Runs `sql` once for rows of `columns` values each, whose "%1" stands for a query of the rows, with the columns
-    /// "column1", "column2" and so on. The values are texts, whole numbers or null. They go to SQLite as one JSON
-    /// text, which it unpacks itself: binding each value through the driver cost more than storing its row.
+    /// Runs `sql` for rows of `columns` values each, many rows to a statement, whose "%1" stands for their groups
+    /// "(?,?)": most of what a row costs is the statement's own work.
     void executeRows(const QString &sql, int columns, const QVariantList &values);
 
     /// Stores all that `steps` writes, or, when any of its statements fails, none of it. Transactions nest.

@@ -3,7 +3,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString REPLACE = u"REPLACE INTO goallogs (dbkey, goalkey, goalname, value, week, onserver) %1"_s;
+const QString REPLACE = u"REPLACE INTO goallogs (dbkey, goalkey, goalname, value, week, onserver) VALUES %1"_s;
 }
 
 GoalLogList GoalLogTable::getWeekGoalLogs(const DateVO &date, bool awesome,
@@ -63,7 +63,7 @@ std::optional<GoalLogVO> GoalLogTable::find(const QString &key) const
 
 void GoalLogTable::write(const GoalLogVO &log)
 {
-    _sql.execute(REPLACE.arg(u"VALUES (?,?,?,?,?,?)"_s),
+    _sql.execute(REPLACE.arg(u"(?,?,?,?,?,?)"_s),
                  {log.key, log.goalkey, log.goalname, log.value.bits(), log.week, column(log.onserver)});
 }
 

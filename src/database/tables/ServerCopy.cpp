@@ -67,7 +67,7 @@ void ServerCopy::remember(const GoalLogList &logs)
     values.reserve(logs.size() * 5);
     for (const GoalLogVO &log : logs)
         values << log.goalkey << log.week << log.key << log.goalname << log.value.bits();
-    _sql.executeRows(u"REPLACE INTO serverlogs (goalkey, week, dbkey, goalname, value) %1"_s, 5, values);
+    _sql.executeRows(u"REPLACE INTO serverlogs (goalkey, week, dbkey, goalname, value) VALUES %1"_s, 5, values);
 }
 
 void ServerCopy::confirm(const GoalLogVO &log)

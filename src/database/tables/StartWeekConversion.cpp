@@ -130,7 +130,7 @@ void StartWeekConversion::store()
         if (row.changed)
             values << row.id << row.value.flaggedFor(_to).bits() << column(row.state);
     }
-    _sql.executeRows(u"UPDATE goallogs SET value = v.column2, onserver = v.column3 FROM (%1) AS v "
+    _sql.executeRows(u"UPDATE goallogs SET value = v.column2, onserver = v.column3 FROM (VALUES %1) AS v "
                      "WHERE goallogs.rowid = v.column1"_s,
                      3, values);
 }
