@@ -25,9 +25,19 @@ void PopulateDatabase::store(const EntityList &entities, const std::function<voi
     if (entities.isEmpty())
         return;
     storeHeldLogs();
+    noteAnswer();
+    commit(steps);
+}
+
+void PopulateDatabase::noteAnswer()
+{
     // A run reloads the lists once, at its end, which knows of these changes by this.
     _run.noteStored();
     _context.app.uiFeedbackVerbose(SyncNotice::Step);
+}
+
+void PopulateDatabase::commit(const std::function<void()> &steps)
+{
     _tables.sqlConnection.transaction([&] {
         steps();
         if (!_run.inProgress())
@@ -46,8 +56,7 @@ void PopulateDatabase::storeLogs(const EntityList &entities, GoalLogVO (*read)(c
     // Answers that could tell of the same week are stored in the order that they came.
     if (!_heldLogs.isEmpty() && (awesome != _heldAwesome || (firstWeek <= _heldLastWeek && lastWeek >= _heldFirstWeek)))
         storeHeldLogs();
-    _run.noteStored();
-    _context.app.uiFeedbackVerbose(SyncNotice::Step);
+    noteAnswer();
 
     const bool showNow = nearShownWeek(logs);
     _heldFirstWeek = _heldLogs.isEmpty() ? firstWeek : std::min(_heldFirstWeek, firstWeek);
@@ -64,11 +73,7 @@ void PopulateDatabase::storeHeldLogs()
     if (_heldLogs.isEmpty())
         return;
     const GoalLogList logs = std::exchange(_heldLogs, {});
-    _tables.sqlConnection.transaction([&] {
-        LogDownload(_context, _tables).store(logs);
-        if (!_run.inProgress())
-            _tables.sqlConnection.noteRecordsChanged();
-    });
+    commit([&] { LogDownload(_context, _tables).store(logs); });
     refreshShownWeek(logs);
 }
 

@@ -33,6 +33,10 @@ public:
 
 private:
     void store(const EntityList &entities, const std::function<void()> &steps);
+    /// Tells the run and the status strip that an answer with records came.
+    void noteAnswer();
+    /// Stores what `steps` writes in one transaction, which outside a run tells the managers of the change.
+    void commit(const std::function<void()> &steps);
     void refreshShownWeek(const GoalLogList &logs);
     void storeLogs(const EntityList &entities, GoalLogVO (*read)(const Entity &), bool awesome);
     [[nodiscard]] bool nearShownWeek(const GoalLogList &logs) const;
