@@ -1,20 +1,6 @@
 #include "components/month/MonthViewComponentMobile.h"
 
-#include "components/Viewport.h"
 #include "models/ApplicationDataModel.h"
-
-using namespace Qt::StringLiterals;
-
-namespace {
-
-QString markOf(const MonthCell &cell)
-{
-    if (cell.valstate != Pearl::None)
-        return cell.valstate == Pearl::Gold ? u"done"_s : u"rest day"_s;
-    return cell.dowtarget == Target::None ? u"no pearl"_s : u"target day, no pearl"_s;
-}
-
-} // namespace
 
 MonthViewComponentMobile::MonthViewComponentMobile(const ApplicationDataModel &app)
     : _app(app), _header(app.pearlSizeMonth), _cell(app)
@@ -24,12 +10,7 @@ MonthViewComponentMobile::MonthViewComponentMobile(const ApplicationDataModel &a
 void MonthViewComponentMobile::setMonthGoals(const MonthCellList &monthGoals)
 {
     _monthGoals = monthGoals;
-    QList<MonthDay> days;
-    for (int index = 0; index < MOST_WEEKS * DAYS_PER_WEEK; ++index) {
-        const MonthCell cell = monthGoals.value(index);
-        days.append({cell.day, markOf(cell), assetUrl(_cell.pictureOf(cell))});
-    }
-    _days.setRows(days);
+    emit daysChanged();
 }
 
 QSize MonthViewComponentMobile::sizeFor(int weeks) const

@@ -1,23 +1,10 @@
 #pragma once
 
-#include "components/RowModel.h"
 #include "components/month/HeaderMonthListComponent.h"
 #include "components/month/MonthItemRendererMobile.h"
 
-#include <QUrl>
-
-/// What a day cell shows, for those who cannot look at it.
-struct MonthDay {
-    Q_GADGET
-    Q_PROPERTY(int day MEMBER day)
-    Q_PROPERTY(QString mark MEMBER mark)
-    Q_PROPERTY(QUrl picture MEMBER picture)
-
-public:
-    int day = MonthCell::OUTSIDE;
-    QString mark;
-    QUrl picture;
-};
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 /// The month calendar: day letters over rows of seven cells.
 ///
@@ -26,7 +13,8 @@ class MonthViewComponentMobile : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The month screen owns its calendar")
-    Q_PROPERTY(RowModel *days READ days CONSTANT)
+    /// Always `MOST_WEEKS` rows of them, so that paging makes no cell and drops none.
+    Q_PROPERTY(int cellCount READ cellCount CONSTANT)
     Q_PROPERTY(QSize cellSize READ cellSize CONSTANT)
     Q_PROPERTY(int headerHeight READ headerHeight CONSTANT)
 
@@ -37,8 +25,11 @@ public:
 
     void setMonthGoals(const MonthCellList &monthGoals);
 
-    /// Always `MOST_WEEKS` rows of them, so that paging makes no item and drops none.
-    [[nodiscard]] RowModel *days() { return &_days; }
+    [[nodiscard]] static int cellCount() { return MOST_WEEKS * DAYS_PER_WEEK; }
+    /// A cell of the shown weeks; outside the month past them.
+    [[nodiscard]] MonthCell cellAt(int index) const { return _monthGoals.value(index); }
+    /// The file of a cell's pearl; empty when it shows none.
+    [[nodiscard]] QString pictureOf(int index) const { return _cell.pictureOf(cellAt(index)); }
     [[nodiscard]] QSize cellSize() const { return _cell.size(); }
     [[nodiscard]] int headerHeight() const { return _header.height(); }
     [[nodiscard]] int weeks() const { return static_cast<int>(_monthGoals.size()) / DAYS_PER_WEEK; }
@@ -51,6 +42,9 @@ public:
     /// The days over their frame.
     void paintDays(QPainter &painter, QPoint corner) const;
 
+signals:
+    void daysChanged();
+
 private:
     [[nodiscard]] QPoint cornerOf(int index) const;
 
@@ -58,5 +52,4 @@ private:
     HeaderMonthListComponent _header;
     MonthItemRendererMobile _cell;
     MonthCellList _monthGoals;
-    RowModel _days{MonthDay::staticMetaObject};
 };

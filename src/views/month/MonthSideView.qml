@@ -45,22 +45,14 @@ MonthSideItem {
         Accessible.name: "Calendar"
 
         Repeater {
-            model: panel.calendar.days
+            model: panel.calendar.cellCount
 
-            Item {
-                required property int index
-                required property int day
-                required property string mark
-                required property url picture
+            MonthDayCell {
+                id: cell
 
-                objectName: "idDay" + day
-                visible: day > 0
-                x: index % 7 * width
-                y: panel.calendar.headerHeight + Math.floor(index / 7) * height
-                width: panel.calendar.cellSize.width
-                height: panel.calendar.cellSize.height
+                calendar: panel.calendar
                 Accessible.role: Accessible.Cell
-                Accessible.name: day + ", " + mark
+                Accessible.name: cell.description
             }
         }
     }

@@ -3,6 +3,8 @@
 #include "support/Device.h"
 #include "views/month/CommitmentLine.h"
 
+#include <QAccessible>
+
 using testing::HasSubstr;
 
 namespace {
@@ -153,6 +155,30 @@ TEST(ViewGoal, ComesBackFromTheDialogOnItsFirstRitualInTheMonthLastShown)
     window.type(u"idName"_s, u"Walk"_s);
     window.tap(u"idSave"_s);
     EXPECT_EQ(shown(window), u"Walk, August 2026: ...."_s);
+}
+
+TEST(ViewGoal, TellsScreenReadersEachDayAndItsMarkAsItPages)
+{
+    Device device({.window = true});
+    Window &window = device.window();
+    addRituals(device);
+    open(device, u"Run"_s);
+    const auto said = [&window](const QString &cells) {
+        QStringList names;
+        for (const QString &cell : cells.split(u' ')) {
+            const QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window.find(cell));
+            names.append(reader ? reader->text(QAccessible::Name) : u"(not shown)"_s);
+        }
+        return names.join(u" | "_s);
+    };
+    // Run's target day is Wednesday, the first of July.
+    EXPECT_EQ(said(u"idDay1 idDay2 idDay3 idDay8 idDay31"_s),
+              u"1, done | 2, rest day | 3, no pearl | 8, target day, no pearl | 31, no pearl"_s);
+    window.tap(u"backArrow"_s);
+    EXPECT_EQ(said(u"idDay1 idDay30 idDay31"_s), u"1, no pearl | 30, done | (not shown)"_s);
+    window.tap(u"nextArrow"_s);
+    window.tap(u"nextArrow"_s);
+    EXPECT_EQ(said(u"idDay5 idDay31"_s), u"5, target day, no pearl | 31, no pearl"_s);
 }
 
 TEST(ViewGoal, TheFirstMonthIsTheEndAndBorrowsNoPearls)

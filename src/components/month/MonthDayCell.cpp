@@ -1,0 +1,48 @@
+#include "components/month/MonthDayCell.h"
+
+#include "components/Viewport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString markOf(const MonthCell &cell)
+{
+    if (cell.valstate != Pearl::None)
+        return cell.valstate == Pearl::Gold ? u"done"_s : u"rest day"_s;
+    return cell.dowtarget == Target::None ? u"no pearl"_s : u"target day, no pearl"_s;
+}
+
+} // namespace
+
+QUrl MonthDayCell::picture() const
+{
+    return assetUrl(_calendar->pictureOf(_index));
+}
+
+void MonthDayCell::componentComplete()
+{
+    QQuickItem::componentComplete();
+    const QSize cell = _calendar->cellSize();
+    const QPoint corner(_index % DAYS_PER_WEEK * cell.width(),
+                        _calendar->headerHeight() + (_index / DAYS_PER_WEEK) * cell.height());
+    setPosition(corner);
+    setSize(cell);
+    connect(_calendar, &MonthViewComponentMobile::daysChanged, this, &MonthDayCell::follow);
+    follow();
+}
+
+void MonthDayCell::follow()
+{
+    const MonthCell cell = _calendar->cellAt(_index);
+    const bool inMonth = cell.day > 0;
+    QString description = inMonth ? u"%1, %2"_s.arg(cell.day).arg(markOf(cell)) : QString();
+    setVisible(inMonth);
+    if (cell.day == _day && description == _description)
+        return;
+    if (cell.day != _day)
+        setObjectName(u"idDay%1"_s.arg(cell.day));
+    _day = cell.day;
+    _description = std::move(description);
+    emit shownChanged();
+}
