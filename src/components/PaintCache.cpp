@@ -21,22 +21,40 @@ std::optional<qreal> PaintCache::scaleOf(const QPainter &painter, QSize size)
     return aligned && !size.isEmpty() ? std::optional(scale) : std::nullopt;
 }
 
+QImage::Format PaintCache::formatFor(const QPainter &painter) const
+{
+    const QPaintDevice *device = painter.device();
+    if (_cover == Cover::Whole && device != nullptr && device->devType() == QInternal::Image) {
+        const auto *target = static_cast<const QImage *>(device);
+        if (!target->hasAlphaChannel())
+            return target->format();
+    }
+    return QImage::Format_ARGB32_Premultiplied;
+}
+
 bool PaintCache::copy(QPainter &painter, QSize size, int variant) const
 {
     const std::optional<qreal> scale = scaleOf(painter, size);
+    const QImage::Format format = formatFor(painter);
     const auto found = std::ranges::find_if(_pictures, [&](const Picture &picture) {
-        return scale && picture.size == size && picture.variant == variant && qFuzzyCompare(picture.scale, *scale);
+        return scale && picture.size == size && picture.variant == variant && qFuzzyCompare(picture.scale, *scale) &&
+               picture.image.format() == format;
     });
     if (found == _pictures.cend())
         return false;
 
-    // One pixel of the picture on each device pixel, with nothing between them but a shift.
+    // One pixel of the picture on each device pixel, with nothing between them but a shift. A painter that already
+    // stands so draws it as it is; cells are copied by the dozen, and a saved state costs more than their pixels.
     const QTransform device = painter.deviceTransform();
-    painter.save();
-    painter.setWorldTransform(QTransform::fromTranslate(qRound(device.dx()), qRound(device.dy())) * device.inverted() *
-                              painter.worldTransform());
+    const QPointF shift(qRound(device.dx()), qRound(device.dy()));
+    if (device.type() == QTransform::TxTranslate && QPointF(device.dx(), device.dy()) == shift) {
+        painter.drawImage(QPointF(), found->image);
+        return true;
+    }
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(QTransform::fromTranslate(shift.x(), shift.y()) * device.inverted() * world);
     painter.drawImage(QPoint(), found->image);
-    painter.restore();
+    painter.setWorldTransform(world);
     return true;
 }
 
@@ -46,15 +64,14 @@ void PaintCache::keep(const QPainter &painter, QSize size, int variant,
     const std::optional<qreal> scale = scaleOf(painter, size);
     if (!scale)
         return;
-    Picture picture{size, variant, *scale,
-                    QImage((QSizeF(size) * *scale).toSize(), QImage::Format_ARGB32_Premultiplied)};
+    Picture picture{size, variant, *scale, QImage((QSizeF(size) * *scale).toSize(), formatFor(painter))};
     picture.image.fill(Qt::transparent);
     QPainter onImage(&picture.image);
     onImage.setRenderHints(painter.renderHints());
     onImage.setTransform(QTransform::fromScale(*scale, *scale));
     draw(onImage);
     onImage.end();
-    if (_pictures.size() == KEPT)
+    if (_pictures.size() >= _kept)
         _pictures.removeFirst();
     _pictures.append(std::move(picture));
 }

@@ -14,6 +14,13 @@ class QPainter;
 /// would give.
 class PaintCache {
 public:
+    /// Whether a drawing paints every pixel of its size. One that does is kept, on a target without alpha, in the
+    /// target's own format, so that the copy is a plain copy of pixels rather than a blend.
+    enum class Cover { Part, Whole };
+
+    /// `kept` is how many pictures it holds at most, the oldest going first.
+    explicit PaintCache(Cover cover = Cover::Part, int kept = 4) : _cover(cover), _kept(kept) {}
+
     /// Copies the picture kept for this size and variant; false when there is none, or it cannot be copied exactly.
     [[nodiscard]] bool copy(QPainter &painter, QSize size, int variant) const;
     /// Keeps what `draw` paints over `size`, for `copy` on a painter like this one. A drawing that depends on more
@@ -28,10 +35,10 @@ private:
         QImage image;
     };
 
-    /// As many as a painter may ask for in turn, such as a month of five weeks and one of six.
-    static constexpr int KEPT = 4;
-
     [[nodiscard]] static std::optional<qreal> scaleOf(const QPainter &painter, QSize size);
+    [[nodiscard]] QImage::Format formatFor(const QPainter &painter) const;
 
+    Cover _cover;
+    int _kept;
     mutable QList<Picture> _pictures;
 };

@@ -57,23 +57,27 @@ TEST(PaintCache, CopiesExactlyWhatItWouldDrawAtEveryScale)
         {1, 0.73, {}, QImage::Format_RGB32, 3},
         {1, 1, {0.5, 0.25}, QImage::Format_RGB32, 3},
     };
-    for (const Surface &surface : surfaces) {
-        SCOPED_TRACE(testing::Message() << surface.ratio << " x " << surface.scale << " at " << surface.shift.x());
-        const PaintCache cache;
-        int drawn = 0;
-        const auto throughCache = [&](int variant) {
-            return painted(surface, [&](QPainter &painter) {
-                if (cache.copy(painter, DRAWING, variant))
-                    return;
-                ++drawn;
-                drawing(painter, variant);
-                cache.keep(painter, DRAWING, variant, [variant](QPainter &onCache) { drawing(onCache, variant); });
-            });
-        };
-        for (const int variant : {1, 2, 1}) {
-            const QImage direct = painted(surface, [&](QPainter &painter) { drawing(painter, variant); });
-            EXPECT_EQ(throughCache(variant), direct) << "variant " << variant;
+    // The drawing covers its whole size, so a cache told so must copy it exactly as well.
+    for (const PaintCache::Cover cover : {PaintCache::Cover::Part, PaintCache::Cover::Whole}) {
+        for (const Surface &surface : surfaces) {
+            SCOPED_TRACE(testing::Message() << surface.ratio << " x " << surface.scale << " at " << surface.shift.x()
+                                            << (cover == PaintCache::Cover::Whole ? ", whole" : ", part"));
+            const PaintCache cache(cover);
+            int drawn = 0;
+            const auto throughCache = [&](int variant) {
+                return painted(surface, [&](QPainter &painter) {
+                    if (cache.copy(painter, DRAWING, variant))
+                        return;
+                    ++drawn;
+                    drawing(painter, variant);
+                    cache.keep(painter, DRAWING, variant, [variant](QPainter &onCache) { drawing(onCache, variant); });
+                });
+            };
+            for (const int variant : {1, 2, 1}) {
+                const QImage direct = painted(surface, [&](QPainter &painter) { drawing(painter, variant); });
+                EXPECT_EQ(throughCache(variant), direct) << "variant " << variant;
+            }
+            EXPECT_EQ(drawn, surface.draws);
         }
-        EXPECT_EQ(drawn, surface.draws);
     }
 }

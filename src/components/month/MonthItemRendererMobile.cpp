@@ -78,11 +78,31 @@ void MonthItemRendererMobile::paint(QPainter &painter, QPoint corner, const Mont
     if (cell.day == MonthCell::OUTSIDE)
         return;
 
-    const QRect area(corner, _size);
+    // A ring as wide as the cell is high can reach into the next cell, whose ground covers that part of it; in the
+    // last column it shows past the cell, and such a cell is painted afresh.
+    const bool spills = !beforeAnother && cell.dowtarget != Target::None && _size.height() > _size.width();
+    const int variant = static_cast<int>(cell.dowtarget) * 3 + static_cast<int>(cell.valstate);
+    painter.translate(corner);
+    if (spills || !_bases.copy(painter, _size, variant)) {
+        paintBase(painter, cell, !spills);
+        if (!spills)
+            _bases.keep(painter, _size, variant, [this, &cell](QPainter &onBase) { paintBase(onBase, cell, true); });
+    }
+    painter.translate(-corner);
+
+    Number &number = _numbers[{cell.day, cell.valstate}];
+    if (number.image.isNull())
+        number = inkOf(numberImage(cell.day, cell.valstate));
+    painter.drawImage(QPointF(corner) + number.offset, number.image);
+}
+
+void MonthItemRendererMobile::paintBase(QPainter &painter, const MonthCell &cell, bool clipped) const
+{
+    paintGround(painter, {});
+    const QRect area({}, _size);
     if (cell.dowtarget != Target::None) {
-        // A ring as wide as the cell is high can reach into the next cell, whose ground covers that part of it.
-        const QRect ring(corner, QSize(area.height(), area.height()));
-        const bool cut = beforeAnother && ring.width() > area.width();
+        const QRect ring({}, QSize(area.height(), area.height()));
+        const bool cut = clipped && ring.width() > area.width();
         if (cut) {
             painter.save();
             painter.setClipRect(area, Qt::IntersectClip);
@@ -93,11 +113,6 @@ void MonthItemRendererMobile::paint(QPainter &painter, QPoint corner, const Mont
     }
     if (cell.valstate == Pearl::Gold || cell.valstate == Pearl::Blue)
         painter.drawImage(area, _pearls.at(static_cast<int>(cell.valstate)));
-
-    Number &number = _numbers[{cell.day, cell.valstate}];
-    if (number.image.isNull())
-        number = inkOf(numberImage(cell.day, cell.valstate));
-    painter.drawImage(QPointF(corner) + number.offset, number.image);
 }
 
 MonthItemRendererMobile::Number MonthItemRendererMobile::inkOf(const QImage &image)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/PaintCache.h"
 #include "records/Month.h"
 
 #include <QFont>
@@ -36,6 +37,9 @@ private:
         QPointF offset;
     };
 
+    /// The ground with the cell's rings and pearl, all that lies under its number; `clipped` keeps a wide ring within
+    /// the cell.
+    void paintBase(QPainter &painter, const MonthCell &cell, bool clipped) const;
     [[nodiscard]] QImage numberImage(int day, Pearl pearl) const;
     [[nodiscard]] static Number inkOf(const QImage &image);
 
@@ -45,4 +49,6 @@ private:
     std::array<QImage, 3> _pearls; ///< By `Pearl`, at the size that they are drawn in.
     std::array<QImage, 3> _rings;  ///< By `Target`.
     mutable QMap<std::pair<int, Pearl>, Number> _numbers;
+    /// By rings and pearl: three of each.
+    PaintCache _bases{PaintCache::Cover::Whole, 9};
 };

@@ -46,7 +46,8 @@ private:
     void paintLabel(QPainter &painter) const;
 
     MonthViewComponentMobile _calendar;
-    PaintCache _frame;
+    /// Months of four, five and six weeks come in turn.
+    PaintCache _frame{PaintCache::Cover::Whole};
     QFont _labelFont;
     QString _label;
     qreal _shownScale = 1;
