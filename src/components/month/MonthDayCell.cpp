@@ -36,12 +36,14 @@ void MonthDayCell::follow()
 {
     const MonthCell cell = _calendar->cellAt(_index);
     const bool inMonth = cell.day > 0;
-    QString description = inMonth ? u"%1, %2"_s.arg(cell.day).arg(markOf(cell)) : QString();
+    // Every cell changes at each page, and `QString::arg` costs more than the rest of the cell.
+    const QString day = QString::number(cell.day);
+    QString description = inMonth ? day + u", "_s + markOf(cell) : QString();
     setVisible(inMonth);
     if (cell.day == _day && description == _description)
         return;
     if (cell.day != _day)
-        setObjectName(u"idDay%1"_s.arg(cell.day));
+        setObjectName(u"idDay"_s + day);
     _day = cell.day;
     _description = std::move(description);
     emit shownChanged();

@@ -41,6 +41,8 @@ MonthSideItem {
         y: panel.side.calendarArea.y
         width: panel.side.calendarArea.width
         height: panel.side.calendarArea.height
+        // Nothing is drawn here, but a pointer event that lands outside need not look at each day.
+        clip: true
         Accessible.role: Accessible.Grouping
         Accessible.name: "Calendar"
 
