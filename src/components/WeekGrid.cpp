@@ -135,7 +135,8 @@ void WeekGrid::refreshRows()
         const GoalVO &goal = _presenter.goalListGrouped.at(row);
         cells.append({.label = goal.name, .heading = goal.isHeader(), .rowHeight = rowHeight(row)});
     }
-    _names.setRows(cells);
+    if (cells != _toldRows)
+        _names.setRows(_toldRows = std::move(cells));
     emit pearlsChanged(-1);
 }
 
@@ -149,5 +150,6 @@ void WeekGrid::refreshAwesomeDays()
         cells.append({.label = weekdayName(columnAt(position), app.firstDay()),
                       .picture = awesomePicture(app, awesome ? Pearl::Gold : Pearl::None)});
     }
-    _awesomeDays.setRows(cells);
+    if (cells != _toldAwesomeDays)
+        _awesomeDays.setRows(_toldAwesomeDays = std::move(cells));
 }

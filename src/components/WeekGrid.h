@@ -22,6 +22,8 @@ public:
     bool heading = false;
     int rowHeight = 0; ///< 0 for a row that Daily Focus Mode hides.
     QUrl picture;
+
+    bool operator==(const GridCell &) const = default;
 };
 
 /// What one pearl cell shows.
@@ -92,6 +94,10 @@ private:
     int _singleDay = 0;
     /// The day names and letters as the screen was last told them.
     QStringList _toldColumns;
+    /// The rows as the models were last given them. A page to another week mostly brings the same ones again, and
+    /// comparing them so is far cheaper than as the models' fields.
+    QList<GridCell> _toldRows;
+    QList<GridCell> _toldAwesomeDays;
     RowModel _names{GridCell::staticMetaObject};
     RowModel _awesomeDays{GridCell::staticMetaObject};
 };

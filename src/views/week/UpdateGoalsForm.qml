@@ -43,7 +43,8 @@ ScreenForm {
             font.pixelSize: 14
             shrinksToFit: true
             kind: form.screen.todayColumn === form.screen.grid.singleDay ? PushButton.Primary : PushButton.Tinted
-            text: form.screen.dayLabel
+            // Hidden, it would lay out a new label on every page, fitting its size each time.
+            text: visible ? form.screen.dayLabel : ""
             Accessible.description: "Fills up the rest days"
             onClicked: form.screen.grid.fillUp(form.screen.grid.singleDay)
         },

@@ -125,6 +125,9 @@ TEST(WeekScreen, APhonePagesByDayUprightAndByWeekLyingDown)
         week.show({2010, 1, 3});
         window.tap(u"backArrow"_s);
         EXPECT_EQ(window.text(u"idDatePearlWeek"_s), u"January 3 - 9 2010"_s);
+        // The day's button, hidden while the phone lay down, names the day that was paged to.
+        window.rotate();
+        EXPECT_EQ(window.text(u"idDatePearlDay"_s), u"Sunday Jan 3"_s);
     }
 }
 
