@@ -25,6 +25,8 @@ Item {
 
             x: Math.round((parent.width - view.gridWidth) / 2)
             spacing: 4
+            // Nothing in it reaches out of it, and a press elsewhere, on the arrows or the bar, then skips its many items.
+            clip: true
 
             Row {
                 SyncStatusImage {
