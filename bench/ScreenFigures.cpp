@@ -21,12 +21,28 @@ double timeToFrame(QQuickWindow *window, const std::function<void()> &action)
     });
 }
 
-/// Compares paging by the next arrow with the page's bare queries and one repaint of the whole window.
-void measurePage(const char *name, const LongHistory &device, const std::function<void()> &bareQueries)
+/// The first item on show of that class, in the window's tree of items.
+QQuickItem *partOf(QQuickItem *item, const char *type)
+{
+    if (item->inherits(type) && item->isVisible())
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = partOf(child, type))
+            return found;
+    }
+    return nullptr;
+}
+
+/// Compares paging by the next arrow with the page's bare queries and one repaint of the part of the window that a
+/// page changes, from the pictures that it already has.
+void measurePage(const char *name, const LongHistory &device, const char *changedPart,
+                 const std::function<void()> &bareQueries)
 {
     Window &window = device.window();
     QQuickWindow *quick = window.quick();
     const QPoint arrow = window.bounds(u"nextArrow"_s).center().toPoint();
+    QQuickItem *part = partOf(quick->contentItem(), changedPart);
+    ASSERT_NE(part, nullptr) << changedPart;
 
     const auto page = [&] {
         const QDate before = device->app.dateDealings().currentDate();
@@ -37,9 +53,12 @@ void measurePage(const char *name, const LongHistory &device, const std::functio
         return time;
     };
     const auto floor = [&] {
-        // The renderer paints only what has changed, and a new window colour changes everything.
-        const QColor other = QColor::fromRgb(quick->color().rgb() ^ 1);
-        return timeOf(bareQueries) + timeToFrame(quick, [&] { quick->setColor(other); });
+        // The renderer paints only what has changed, and an item moved by a pixel has changed all over. (A new window
+        // colour would repaint nothing: the screens cover the window's own.) It is put back after the timing.
+        const double x = part->x();
+        const double time = timeOf(bareQueries) + timeToFrame(quick, [&] { part->setX(x + 1); });
+        timeToFrame(quick, [&] { part->setX(x); });
+        return time;
     };
     Figure::compare(name, 3, SAMPLES, page, floor);
 }
@@ -68,10 +87,10 @@ void measureScreens()
     device.clock->advance(2s);
 
     device.show(SUNDAY.addYears(-10));
-    measurePage("page_frame", device, [&] { bare.readWeek(dates.getCurrentDateVO()->week); });
+    measurePage("page_frame", device, "PearlGrid", [&] { bare.readWeek(dates.getCurrentDateVO()->week); });
     measureIdle(device);
 
     device.window().tap(u"idRitual:Ritual 8"_s);
     const GoalVO ritual = device.ritual(u"Ritual 8"_s);
-    measurePage("month_frame", device, [&] { bare.readMonth(*dates.getCurrentDateVO(), ritual); });
+    measurePage("month_frame", device, "MonthSideItem", [&] { bare.readMonth(*dates.getCurrentDateVO(), ritual); });
 }
