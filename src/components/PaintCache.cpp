@@ -11,9 +11,8 @@ bool whole(qreal value)
 
 } // namespace
 
-std::optional<qreal> PaintCache::scaleOf(const QPainter &painter, QSize size)
+std::optional<qreal> PaintCache::scaleOf(const QTransform &device, QSize size)
 {
-    const QTransform device = painter.deviceTransform();
     const qreal scale = device.m11();
     const QSizeF pixels = QSizeF(size) * scale;
     const bool aligned = device.type() <= QTransform::TxScale && qFuzzyCompare(device.m22(), scale) &&
@@ -32,9 +31,10 @@ QImage::Format PaintCache::formatFor(const QPainter &painter) const
     return QImage::Format_ARGB32_Premultiplied;
 }
 
-bool PaintCache::copy(QPainter &painter, QSize size, int variant) const
+bool PaintCache::copy(QPainter &painter, QSize size, int variant, QPoint at) const
 {
-    const std::optional<qreal> scale = scaleOf(painter, size);
+    const QTransform device = QTransform::fromTranslate(at.x(), at.y()) * painter.deviceTransform();
+    const std::optional<qreal> scale = scaleOf(device, size);
     const QImage::Format format = formatFor(painter);
     const auto found = std::ranges::find_if(_pictures, [&](const Picture &picture) {
         return scale && picture.size == size && picture.variant == variant && qFuzzyCompare(picture.scale, *scale) &&
@@ -44,15 +44,15 @@ bool PaintCache::copy(QPainter &painter, QSize size, int variant) const
         return false;
 
     // One pixel of the picture on each device pixel, with nothing between them but a shift. A painter that already
-    // stands so draws it as it is; cells are copied by the dozen, and a saved state costs more than their pixels.
-    const QTransform device = painter.deviceTransform();
+    // stands so draws it as it is: cells are copied by the dozen, and changing its state costs more than their pixels.
     const QPointF shift(qRound(device.dx()), qRound(device.dy()));
     if (device.type() == QTransform::TxTranslate && QPointF(device.dx(), device.dy()) == shift) {
-        painter.drawImage(QPointF(), found->image);
+        painter.drawImage(at, found->image);
         return true;
     }
     const QTransform world = painter.worldTransform();
-    painter.setWorldTransform(QTransform::fromTranslate(shift.x(), shift.y()) * device.inverted() * world);
+    painter.setWorldTransform(QTransform::fromTranslate(shift.x(), shift.y()) * painter.deviceTransform().inverted() *
+                              world);
     painter.drawImage(QPoint(), found->image);
     painter.setWorldTransform(world);
     return true;
@@ -61,7 +61,7 @@ bool PaintCache::copy(QPainter &painter, QSize size, int variant) const
 void PaintCache::keep(const QPainter &painter, QSize size, int variant,
                       const std::function<void(QPainter &)> &draw) const
 {
-    const std::optional<qreal> scale = scaleOf(painter, size);
+    const std::optional<qreal> scale = scaleOf(painter.deviceTransform(), size);
     if (!scale)
         return;
     Picture picture{size, variant, *scale, QImage((QSizeF(size) * *scale).toSize(), formatFor(painter))};

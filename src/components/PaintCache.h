@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QTransform>
 
 #include <functional>
 #include <optional>
@@ -21,8 +22,9 @@ public:
     /// `kept` is how many pictures it holds at most, the oldest going first.
     explicit PaintCache(Cover cover = Cover::Part, int kept = 4) : _cover(cover), _kept(kept) {}
 
-    /// Copies the picture kept for this size and variant; false when there is none, or it cannot be copied exactly.
-    [[nodiscard]] bool copy(QPainter &painter, QSize size, int variant) const;
+    /// Copies the picture kept for this size and variant, with its corner at `at`; false when there is none, or it
+    /// cannot be copied exactly there.
+    [[nodiscard]] bool copy(QPainter &painter, QSize size, int variant, QPoint at = {}) const;
     /// Keeps what `draw` paints over `size`, for `copy` on a painter like this one. A drawing that depends on more
     /// than its size tells its variants apart by `variant`.
     void keep(const QPainter &painter, QSize size, int variant, const std::function<void(QPainter &)> &draw) const;
@@ -35,7 +37,7 @@ private:
         QImage image;
     };
 
-    [[nodiscard]] static std::optional<qreal> scaleOf(const QPainter &painter, QSize size);
+    [[nodiscard]] static std::optional<qreal> scaleOf(const QTransform &device, QSize size);
     [[nodiscard]] QImage::Format formatFor(const QPainter &painter) const;
 
     Cover _cover;

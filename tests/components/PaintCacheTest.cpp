@@ -64,18 +64,25 @@ TEST(PaintCache, CopiesExactlyWhatItWouldDrawAtEveryScale)
                                             << (cover == PaintCache::Cover::Whole ? ", whole" : ", part"));
             const PaintCache cache(cover);
             int drawn = 0;
-            const auto throughCache = [&](int variant) {
+            const auto throughCache = [&](int variant, QPoint at) {
                 return painted(surface, [&](QPainter &painter) {
-                    if (cache.copy(painter, DRAWING, variant))
+                    if (cache.copy(painter, DRAWING, variant, at))
                         return;
                     ++drawn;
+                    painter.translate(at);
                     drawing(painter, variant);
                     cache.keep(painter, DRAWING, variant, [variant](QPainter &onCache) { drawing(onCache, variant); });
                 });
             };
-            for (const int variant : {1, 2, 1}) {
-                const QImage direct = painted(surface, [&](QPainter &painter) { drawing(painter, variant); });
-                EXPECT_EQ(throughCache(variant), direct) << "variant " << variant;
+            // The last copy lands elsewhere than where its picture was kept.
+            for (const auto &place : {std::pair{1, QPoint()}, {2, QPoint(2, 2)}, {1, QPoint(2, 2)}}) {
+                const int variant = place.first;
+                const QPoint at = place.second;
+                const QImage direct = painted(surface, [&](QPainter &painter) {
+                    painter.translate(at);
+                    drawing(painter, variant);
+                });
+                EXPECT_EQ(throughCache(variant, at), direct) << "variant " << variant << " at " << at.x();
             }
             EXPECT_EQ(drawn, surface.draws);
         }

@@ -82,13 +82,13 @@ void MonthItemRendererMobile::paint(QPainter &painter, QPoint corner, const Mont
     // last column it shows past the cell, and such a cell is painted afresh.
     const bool spills = !beforeAnother && cell.dowtarget != Target::None && _size.height() > _size.width();
     const int variant = static_cast<int>(cell.dowtarget) * 3 + static_cast<int>(cell.valstate);
-    painter.translate(corner);
-    if (spills || !_bases.copy(painter, _size, variant)) {
+    if (spills || !_bases.copy(painter, _size, variant, corner)) {
+        painter.translate(corner);
         paintBase(painter, cell, !spills);
         if (!spills)
             _bases.keep(painter, _size, variant, [this, &cell](QPainter &onBase) { paintBase(onBase, cell, true); });
+        painter.translate(-corner);
     }
-    painter.translate(-corner);
 
     Number &number = _numbers[{cell.day, cell.valstate}];
     if (number.image.isNull())
