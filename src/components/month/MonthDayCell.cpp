@@ -23,11 +23,8 @@ QUrl MonthDayCell::picture() const
 void MonthDayCell::componentComplete()
 {
     QQuickItem::componentComplete();
-    const QSize cell = _calendar->cellSize();
-    const QPoint corner(_index % DAYS_PER_WEEK * cell.width(),
-                        _calendar->headerHeight() + (_index / DAYS_PER_WEEK) * cell.height());
-    setPosition(corner);
-    setSize(cell);
+    setPosition(_calendar->cornerOf(_index));
+    setSize(_calendar->cellSize());
     connect(_calendar, &MonthViewComponentMobile::daysChanged, this, &MonthDayCell::follow);
     follow();
 }

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] int headerHeight() const { return _header.height(); }
     [[nodiscard]] int weeks() const { return static_cast<int>(_monthGoals.size()) / DAYS_PER_WEEK; }
     [[nodiscard]] QSize sizeFor(int weeks) const;
+    /// Where a cell lies in the calendar.
+    [[nodiscard]] QPoint cornerOf(int index) const;
 
     /// The day letters and the ground of every cell: all that stays while the weeks are as many.
     void paintFrame(QPainter &painter, QPoint corner) const;
@@ -46,8 +48,6 @@ signals:
     void daysChanged();
 
 private:
-    [[nodiscard]] QPoint cornerOf(int index) const;
-
     const ApplicationDataModel &_app;
     HeaderMonthListComponent _header;
     MonthItemRendererMobile _cell;
