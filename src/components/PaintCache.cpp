@@ -46,7 +46,7 @@ bool PaintCache::copy(QPainter &painter, QSize size, int variant, QPoint at) con
     // One pixel of the picture on each device pixel, with nothing between them but a shift. A painter that already
     // stands so draws it as it is: cells are copied by the dozen, and changing its state costs more than their pixels.
     const QPointF shift(qRound(device.dx()), qRound(device.dy()));
-    if (device.type() == QTransform::TxTranslate && QPointF(device.dx(), device.dy()) == shift) {
+    if (device.type() <= QTransform::TxTranslate && QPointF(device.dx(), device.dy()) == shift) {
         painter.drawImage(at, found->image);
         return true;
     }
