@@ -173,8 +173,16 @@ TEST(UserTimers, RingTheReminderWhileTheProgramIsClosedInStepWithItsSettings)
     EXPECT_EQ(read(programs + u"/solvane.started"_s), u"--data-dir\n%1\n"_s.arg(data));
     EXPECT_TRUE(displays(0));
 
-    // Turned off, the reminder leaves no timer behind, and one that fired all the same keeps quiet.
+    // Opened meanwhile, the program is not started a second time on the same folder.
+    ASSERT_TRUE(QFile::remove(programs + u"/solvane.started"_s));
+    const auto thenOpened = notify();
+    ASSERT_TRUE(displays(1));
     device.start();
+    QProcess::execute(u"dunstctl"_s, {u"action"_s, u"0"_s});
+    EXPECT_TRUE(thenOpened->waitForFinished());
+    EXPECT_FALSE(QFile::exists(programs + u"/solvane.started"_s));
+
+    // Turned off, the reminder leaves no timer behind, and one that fired all the same keeps quiet.
     device->mobile.notificationSrv.stopAll();
     EXPECT_THAT(manager.calls().mid(3), ElementsAre(u"StopUnit %1 replace"_s.arg(timer),
                                                     u"DisableUnitFiles %1 false"_s.arg(timer), u"Reload"_s));

@@ -45,6 +45,9 @@ int main(int argc, char *argv[])
         QCoreApplication::exit(EXIT_FAILURE);
     });
     QObject::connect(&bubbles, &NotificationBubbles::selected, &qt, [&schedule] {
+        // Opened meanwhile, the program is there already; a second one must not share its data folder.
+        if (programIsOpen(schedule))
+            return;
         const QString program = QCoreApplication::applicationDirPath() + u"/solvane"_s;
         QProcess::startDetached(program, {u"--data-dir"_s, QFileInfo(schedule).absolutePath()});
     });
