@@ -1,48 +1,52 @@
 #include "platform/DesktopNotifications.h"
 
+#include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr auto SERVICE = "org.freedesktop.Notifications"_L1;
-constexpr auto PATH = "/org/freedesktop/Notifications"_L1;
-constexpr int UNTIL_DISMISSED = 0;
-
-QDBusMessage serviceCall(const QString &method, const QVariantList &arguments)
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, PATH, SERVICE, method);
-    call.setArguments(arguments);
-    return call;
+constexpr int NAME_DIGITS = 12;
 }
 
-} // namespace
-
-DesktopNotifications::DesktopNotifications(Clock &clock, const QString &schedulePath)
-    : _schedule(clock, schedulePath, std::bind_front(&DesktopNotifications::show, this))
+DesktopNotifications::DesktopNotifications(Clock &clock, const QString &schedulePath,
+                                           std::shared_ptr<UserTimers> timers, QString notifier)
+    : _schedulePath(schedulePath),
+      _schedule(clock, schedulePath, std::bind_front(&NotificationBubbles::show, &_bubbles)),
+      _timers(notifier.isEmpty() ? nullptr : std::move(timers)), _notifier(std::move(notifier)),
+      _open(openMark(schedulePath))
 {
+    // A lock that an ended run left behind is taken over; one that another run holds is left to it.
+    _open.tryLock(0);
+    connect(&_bubbles, &NotificationBubbles::selected, this, &LocalNotifications::selected);
+    connect(&_bubbles, &NotificationBubbles::problem, this, &LocalNotifications::problem);
 }
 
 void DesktopNotifications::schedule(const QString &id, const DailyNotification &notification)
 {
     _schedule.put(id, notification);
+    if (_timers && !_timers->daily(timerName(id), notification.time, {_notifier, _schedulePath, id}))
+        emit problem(u"The reminder comes only while Solvane is open, because the service manager did not take it."_s);
 }
 
 void DesktopNotifications::cancel(const QString &id)
 {
     _schedule.remove(id);
-    withdraw(id);
+    if (_timers)
+        _timers->remove(timerName(id));
+    _bubbles.withdraw(id);
 }
 
 void DesktopNotifications::cancelAll()
 {
+    if (_timers) {
+        for (const QString &id : _schedule.ids())
+            _timers->remove(timerName(id));
+    }
     _schedule.clear();
-    for (const QString &id : _shown.keys())
-        withdraw(id);
+    for (const QString &id : _bubbles.shown())
+        _bubbles.withdraw(id);
 }
 
 void DesktopNotifications::setBadgeNumber(int number)
@@ -55,50 +59,8 @@ void DesktopNotifications::setBadgeNumber(int number)
     QDBusConnection::sessionBus().send(update);
 }
 
-void DesktopNotifications::onActionInvoked(uint serviceId)
+QString DesktopNotifications::timerName(const QString &id) const
 {
-    const QString id = _shown.key(serviceId);
-    if (id.isEmpty())
-        return;
-    withdraw(id);
-    emit selected(id);
-}
-
-void DesktopNotifications::show(const QString &id, const DailyNotification &notification)
-{
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!_listening)
-        _listening = bus.connect({}, PATH, SERVICE, u"ActionInvoked"_s, this, SLOT(onActionInvoked(uint)));
-
-    QVariantMap hints{{u"desktop-entry"_s, u"solvane"_s}};
-    if (notification.playSound)
-        hints.insert(u"sound-name"_s, u"message-new-instant"_s);
-    const QDBusMessage notify = serviceCall(
-        u"Notify"_s, {notification.title, _shown.value(id), u"solvane"_s, notification.title, notification.body,
-                      QStringList{u"default"_s, notification.actionLabel}, hints, UNTIL_DISMISSED});
-
-    const auto answered = [this, id](const QDBusPendingReply<uint> &reply) {
-        if (reply.isError())
-            emit problem(u"No reminder was shown, because no notification service took it: "_s +
-                         reply.error().message());
-        else
-            _shown.insert(id, reply.value());
-    };
-    const QDBusPendingCall call = bus.asyncCall(notify);
-    // Without a bus the call has failed already, and a watcher would never tell.
-    if (call.isFinished()) {
-        answered(call);
-        return;
-    }
-    auto *watcher = new QDBusPendingCallWatcher(call, this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, answered] {
-        watcher->deleteLater();
-        answered(*watcher);
-    });
-}
-
-void DesktopNotifications::withdraw(const QString &id)
-{
-    if (_shown.contains(id))
-        QDBusConnection::sessionBus().send(serviceCall(u"CloseNotification"_s, {_shown.take(id)}));
+    const QByteArray folder = QCryptographicHash::hash(_schedulePath.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return u"solvane-%1-%2"_s.arg(id, QString::fromLatin1(folder.left(NAME_DIGITS)));
 }

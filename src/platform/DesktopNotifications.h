@@ -1,29 +1,41 @@
 #pragma once
 
+#include "platform/NotificationBubbles.h"
 #include "platform/NotificationSchedule.h"
+#include "platform/UserTimers.h"
 
-#include <QHash>
+#include <QLockFile>
 
-/// Local notifications through the freedesktop notification service on the session bus.
+/// Local notifications on a freedesktop desktop. While the program runs it shows them itself; where the user's
+/// service manager takes a timer, that starts the notifier at the same time each day, which rings only while the
+/// program is closed, so that a reminder comes once either way.
 class DesktopNotifications final : public LocalNotifications {
     Q_OBJECT
 
 public:
-    DesktopNotifications(Clock &clock, const QString &schedulePath);
+    /// Without `timers`, or without a `notifier` program, notifications come only while the program runs.
+    DesktopNotifications(Clock &clock, const QString &schedulePath, std::shared_ptr<UserTimers> timers = {},
+                         QString notifier = {});
+
+    /// The file whose lock says that the program runs on the schedule, so that the notifier keeps quiet.
+    [[nodiscard]] static QString openMark(const QString &schedulePath)
+    {
+        return schedulePath + QStringLiteral(".open");
+    }
 
     void schedule(const QString &id, const DailyNotification &notification) override;
     void cancel(const QString &id) override;
     void cancelAll() override;
     void setBadgeNumber(int number) override;
 
-private slots:
-    void onActionInvoked(uint serviceId);
-
 private:
-    void show(const QString &id, const DailyNotification &notification);
-    void withdraw(const QString &id);
+    /// The timer's name: one for each notification of each data folder.
+    [[nodiscard]] QString timerName(const QString &id) const;
 
+    QString _schedulePath;
     NotificationSchedule _schedule;
-    QHash<QString, uint> _shown; ///< The service's number for each notification that it was given.
-    bool _listening = false;
+    NotificationBubbles _bubbles;
+    std::shared_ptr<UserTimers> _timers;
+    QString _notifier;
+    QLockFile _open;
 };

@@ -13,6 +13,9 @@ namespace {
 constexpr std::chrono::milliseconds LONGEST_WAIT = 1min;
 /// The day on which the clocks go back.
 constexpr std::chrono::milliseconds LONGEST_DAY = 25h;
+/// How far from its moment a firing that another program was woken for still counts as on time.
+constexpr auto EARLIEST = 1min;
+constexpr auto LATEST = 15min;
 
 QDateTime firingOf(const DailyNotification &notification)
 {
@@ -55,9 +58,10 @@ void NotificationSchedule::clear()
     store();
 }
 
-void NotificationSchedule::load()
+QMap<QString, DailyNotification> NotificationSchedule::read(const QString &path)
 {
-    const QSettings file(_path, QSettings::IniFormat);
+    const QSettings file(path, QSettings::IniFormat);
+    QMap<QString, DailyNotification> entries;
     for (const QString &id : file.childGroups()) {
         const auto field = [&](const char *name) { return file.value(id + u'/' + QLatin1StringView(name)); };
         DailyNotification notification{
@@ -71,11 +75,26 @@ void NotificationSchedule::load()
             .firstDay = field("firstDay").toDate(),
             .time = field("time").toTime(),
         };
-        if (!notification.firstDay.isValid() || !notification.time.isValid())
-            continue;
-        advance(notification);
-        _entries.insert(id, notification);
+        if (notification.firstDay.isValid() && notification.time.isValid())
+            entries.insert(id, notification);
     }
+    return entries;
+}
+
+bool NotificationSchedule::isDue(DailyNotification notification, const QDateTime &now)
+{
+    if (notification.firstDay > now.date())
+        return false;
+    notification.firstDay = now.date();
+    const qint64 late = firingOf(notification).msecsTo(now);
+    return late >= -std::chrono::milliseconds(EARLIEST).count() && late <= std::chrono::milliseconds(LATEST).count();
+}
+
+void NotificationSchedule::load()
+{
+    _entries = read(_path);
+    for (DailyNotification &notification : _entries)
+        advance(notification);
 }
 
 void NotificationSchedule::store()

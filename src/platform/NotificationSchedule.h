@@ -16,6 +16,12 @@ public:
     void put(const QString &id, const DailyNotification &notification);
     void remove(const QString &id);
     void clear();
+    [[nodiscard]] QStringList ids() const { return _entries.keys(); }
+
+    /// What the file holds, as it was stored.
+    [[nodiscard]] static QMap<QString, DailyNotification> read(const QString &path);
+    /// Whether `now` is the moment of today's firing, or a little after it.
+    [[nodiscard]] static bool isDue(DailyNotification notification, const QDateTime &now);
 
 private:
     void load();

@@ -3,6 +3,10 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/KeyringCredentialStore.h"
 #include "platform/NetworkHttpClient.h"
+#include "platform/SystemdUserTimers.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -10,6 +14,12 @@ Platform Platform::desktop(const Deployment &deployment, const DeviceFacts &devi
                            const std::shared_ptr<Clock> &clock)
 {
     const auto http = std::make_shared<NetworkHttpClient>(*clock);
+    // The reminder rings while the program is closed only from an installed or built program, beside which its
+    // notifier stands; a test's program has none, and leaves the user's service manager alone.
+    const QString notifier = QCoreApplication::applicationDirPath() + u"/solvane-reminder"_s;
+    std::shared_ptr<UserTimers> timers;
+    if (QFileInfo(notifier).isExecutable())
+        timers = SystemdUserTimers::ofSession();
     return {
         .deployment = deployment,
         .device = device,
@@ -21,7 +31,8 @@ Platform Platform::desktop(const Deployment &deployment, const DeviceFacts &devi
         .http = http,
         .reachability = std::make_shared<HttpReachabilityMonitor>(*http, *clock, QUrl(deployment.BASE_URL)),
         .credentials = std::make_shared<KeyringCredentialStore>(*clock, folders.path()),
-        .notifications = std::make_shared<DesktopNotifications>(*clock, folders.file(u"notifications.ini"_s)),
+        .notifications =
+            std::make_shared<DesktopNotifications>(*clock, folders.file(u"notifications.ini"_s), timers, notifier),
         .links = std::make_shared<DesktopLinkOpener>(),
     };
 }

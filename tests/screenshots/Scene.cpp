@@ -5,6 +5,8 @@
 DeviceOptions Scene::options()
 {
     DeviceFacts facts = GetParam().tablet ? DeviceFacts::tablet() : DeviceFacts::phone();
+    if (!GetParam().size.isEmpty())
+        facts.size = GetParam().size;
     if (GetParam().portrait == GetParam().tablet)
         facts.size.transpose();
     return {.facts = facts, .window = true, .now = QDateTime(QDate(2026, 6, 25), QTime(18, 30))};
@@ -27,5 +29,7 @@ void Scene::shoot(const Device &device, const QString &name)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Scene,
                          testing::Values(Layout{"portraitPhone", false, true}, Layout{"landscapePhone", false, false},
-                                         Layout{"portraitTablet", true, true}, Layout{"landscapeTablet", true, false}),
+                                         Layout{"portraitTablet", true, true}, Layout{"landscapeTablet", true, false},
+                                         // The smallest phone that the layouts are made for.
+                                         Layout{"smallPhone", false, true, {320, 480}}),
                          [](const auto &info) { return info.param.name; });

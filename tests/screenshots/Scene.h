@@ -2,11 +2,13 @@
 
 #include "support/Device.h"
 
-/// A device and the way that it is held. Each scene is played once for each of the four.
+/// A device and the way that it is held. Each scene is played once for each of them.
 struct Layout {
     const char *name;
     bool tablet;
     bool portrait;
+    /// As the device stands by default; none for its usual size.
+    QSize size{};
 };
 
 /// Brings a screen into a state worth looking at. With SOLVANE_SCREENSHOTS naming a folder, its pictures are saved

@@ -37,6 +37,7 @@ Item {
         visible: group.deletion.phase === TwoStepDelete.Idle
         width: group.buttonWidth
         kind: PushButton.Tinted
+        shrinksToFit: true
         onClicked: group.deletion.arm()
     }
     Item {

@@ -14,11 +14,15 @@ Button {
     }
 
     property int kind: PushButton.Plain
-    // A label that must be read whole, in whatever room the button gets, rather shrinks a little.
+    // A label that must be read whole, in whatever room the button gets, rather shrinks a little; where even its
+    // smallest size is too wide for one line, it goes onto two at its first space.
     property bool shrinksToFit: false
+    readonly property int smallestPixelSize: 11
+    readonly property bool oneLine: !shrinksToFit || smallest.advanceWidth <= availableWidth
 
     implicitHeight: Theme.controlHeight
-    implicitWidth: Math.max(88, implicitContentWidth + leftPadding + rightPadding)
+    // A label that may break asks for the room of its one line, which does not hang on the break.
+    implicitWidth: Math.max(88, (shrinksToFit ? whole.advanceWidth : implicitContentWidth) + leftPadding + rightPadding)
     horizontalPadding: Theme.gap
     verticalPadding: 0
     font.family: Theme.textFont
@@ -34,12 +38,28 @@ Button {
         border.color: button.visualFocus ? Theme.blue : Theme.line
         opacity: button.down ? 0.7 : button.hovered ? 0.88 : 1
     }
+    TextMetrics {
+        id: whole
+
+        font: button.font
+        text: button.shrinksToFit ? button.text : ""
+    }
+
+    TextMetrics {
+        id: smallest
+
+        font.family: button.font.family
+        font.bold: button.font.bold
+        font.pixelSize: button.smallestPixelSize
+        text: button.shrinksToFit ? button.text : ""
+    }
+
     contentItem: PlainText {
-        text: button.text
+        text: button.oneLine ? button.text : button.text.replace(" ", "\n")
         font: button.font
         color: [Theme.background, Theme.ink, Theme.light, Theme.light][button.kind]
-        fontSizeMode: button.shrinksToFit ? Text.HorizontalFit : Text.FixedSize
-        minimumPixelSize: 11
+        fontSizeMode: !button.shrinksToFit ? Text.FixedSize : button.oneLine ? Text.HorizontalFit : Text.Fit
+        minimumPixelSize: button.smallestPixelSize
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -52,6 +52,7 @@ PopUp {
                     Layout.maximumWidth: Math.ceil(implicitWidth)
                     implicitHeight: 30
                     horizontalPadding: 6
+                    shrinksToFit: true
                     text: index === 0 ? " " + title + " " : title
                     checked: tip.page === index + 1
                     onClicked: tip.page = index + 1

@@ -7,6 +7,8 @@ AbstractButton {
     id: link
 
     property color color: Theme.light
+    // Where several stand in a row that a narrow screen cannot give them whole, each label rather shrinks a little.
+    property bool shrinksToFit: false
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 36
@@ -25,6 +27,8 @@ AbstractButton {
         color: link.checked ? "#000000" : link.color
         font.bold: true
         font.pixelSize: 14
+        fontSizeMode: link.shrinksToFit ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: 11
         font.underline: (link.hovered || link.visualFocus) && !link.checked
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

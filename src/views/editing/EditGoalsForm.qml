@@ -22,6 +22,7 @@ ListFrame {
 
         width: Math.min(300, form.width - 20)
         height: Math.min(400, form.height - 30)
+        panelFills: true
         owner: form
         title: "Signing In to Server in Progress..."
         text: "Please wait a minute and try again before creating a new ritual. Server login still in progress..."

@@ -171,6 +171,15 @@ TEST_F(Lists, NothingIsAddedDuringASignIn)
     device->mobile.signInUpInProgress = true;
     window.tap(u"addGoal"_s);
     EXPECT_EQ(window.text(u"idPanel/titleDisplay"_s), u"Signing In to Server in Progress...");
+    // The panel has the alert's size, however short its text, and keeps it in step with the window.
+    for (const QSize size : {QSize(960, 640), QSize(480, 320), QSize(280, 600)}) {
+        window.quick()->resize(size);
+        window.settle();
+        const QRectF panel = window.bounds(u"alert/idPanel"_s);
+        EXPECT_EQ(panel.size(), QSizeF(std::min(300, size.width() - 20), std::min(400, size.height() - 30)))
+            << size.width();
+        EXPECT_EQ(panel.center(), QPointF(size.width() / 2.0, size.height() / 2.0)) << size.width();
+    }
     window.tap(u"idAlertCloseButton"_s);
 
     window.tap(u"idTabCategories"_s);

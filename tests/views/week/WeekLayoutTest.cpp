@@ -6,6 +6,8 @@ struct Held {
     LayoutState state;
     bool tablet;
     bool portrait;
+    /// As the device stands by default; none for its usual size.
+    QSize size{};
 };
 
 constexpr Held HOLDS[] = {
@@ -15,11 +17,19 @@ constexpr Held HOLDS[] = {
     {LayoutState::LandscapeTablet, true, false},
 };
 
+/// The smallest phone that the layouts are made for, besides the ordinary one.
+constexpr Held SMALL_PHONE[] = {
+    {LayoutState::PortraitPhone, false, true, {320, 480}},
+    {LayoutState::LandscapePhone, false, false, {320, 480}},
+};
+
 const QDate NEW_YEAR(2026, 1, 1);
 
 DeviceOptions heldAs(const Held &held, QDate today = SUNDAY.addDays(3))
 {
     DeviceFacts facts = held.tablet ? DeviceFacts::tablet() : DeviceFacts::phone();
+    if (!held.size.isEmpty())
+        facts.size = held.size;
     if (held.portrait == held.tablet)
         facts.size.transpose();
     return {.facts = facts, .window = true, .now = QDateTime(today, QTime(12, 0))};
@@ -30,9 +40,12 @@ DeviceOptions heldAs(const Held &held, QDate today = SUNDAY.addDays(3))
 // The labels that name the day and the week are the longest texts of the week screen, and every date has its own.
 TEST(WeekScreen, EveryDayAndWeekOfAYearFitsInEveryLayout)
 {
-    for (const Held &held : HOLDS) {
+    QList<Held> holds(std::begin(HOLDS), std::end(HOLDS));
+    holds.append(QList<Held>(std::begin(SMALL_PHONE), std::end(SMALL_PHONE)));
+    for (const Held &held : holds) {
         for (const FirstDay firstDay : {FirstDay::Sunday, FirstDay::Monday}) {
             SCOPED_TRACE(std::string(QMetaEnum::fromType<LayoutState>().valueToKey(int(held.state))) +
+                         (held.size.isEmpty() ? "" : " small") +
                          (firstDay == FirstDay::Monday ? ", from Monday" : ", from Sunday"));
             Device device(heldAs(held, NEW_YEAR));
             device.setFirstDay(firstDay);
