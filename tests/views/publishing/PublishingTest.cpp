@@ -94,7 +94,16 @@ protected:
 TEST_F(Publishing, SignsInAndThenWritesANoteForEveryRitual)
 {
     service.account().addNotebook(u"Recipes"_s);
+    // The service is slow to answer, and the user to agree. Both stay within the device's patience with a request
+    // and between two of its probes of the network.
+    service.server.setFaults([this](const Request &request) {
+        if (request.path == u"oauth" && !request.fields.contains(u"oauth_token"_s))
+            device.clock->advance(20s);
+        return Fault::None;
+    });
     EvernoteService::upload(device);
+    EvernoteService::awaitPage(device);
+    device.clock->advance(25s);
     tapOnPage(standin::AuthorizeButton);
     await(u"idUpload"_s);
     window.tap(u"idUpload"_s);
@@ -105,16 +114,20 @@ TEST_F(Publishing, SignsInAndThenWritesANoteForEveryRitual)
     EXPECT_EQ(window.text(u"idAlertCloseButton"_s), u"OK"_s);
     window.tap(u"idAlertCloseButton"_s);
 
-    // The signature is the secret and an empty token secret, joined by "&"; the time is in seconds.
-    const std::string opening = "^oauth_consumer_key=standn-0000&oauth_signature=0123456789abcdef%26&"
-                                "oauth_signature_method=PLAINTEXT&oauth_timestamp=1782921600&oauth_nonce=0[.][0-9]+&";
+    // The signature is the consumer secret and the token secret (none at first, then the temporary one), joined by
+    // "&" and encoded once more in the query. Each step carries the time at which it was made, in seconds.
+    const auto opening = [](const std::string &tokenSecret, const std::string &timestamp) {
+        return "^oauth_consumer_key=standn-0000&oauth_signature=0123456789abcdef%26" + tokenSecret +
+               "&oauth_signature_method=PLAINTEXT&oauth_timestamp=" + timestamp + "&oauth_nonce=0[.][0-9]+&";
+    };
     const QList<Request> steps = requestsTo(u"oauth"_s);
     ASSERT_EQ(steps.size(), 2) << "The verifier goes nowhere but into the second step";
     EXPECT_THAT(steps[0].query.toStdString(),
-                ContainsRegex(opening + "oauth_callback=http%3A%2F%2F127.0.0.1%3A[0-9]+%2Foauth&oauth_version=1.0$"));
+                ContainsRegex(opening("", "1782921600") +
+                              "oauth_callback=http%3A%2F%2F127.0.0.1%3A[0-9]+%2Foauth&oauth_version=1.0$"));
     EXPECT_THAT(steps[1].query.toStdString(),
-                ContainsRegex(opening + "oauth_token=K%3Dtemporary%3AH%3D[0-9a-f]+&oauth_verifier=[0-9a-f]+&"
-                                        "oauth_version=1.0$"));
+                ContainsRegex(opening("S%252B%252F[0-9a-f]{16}%253D%2526", "1782921645") +
+                              "oauth_token=K%3Dtemporary%3AH%3D[0-9a-f]+&oauth_verifier=[0-9a-f]+&oauth_version=1.0$"));
     EXPECT_NE(steps[0].fields[u"oauth_nonce"_s], steps[1].fields[u"oauth_nonce"_s]);
 
     const auto notebooks = service.account().notebooks();
