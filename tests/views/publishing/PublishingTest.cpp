@@ -1,6 +1,8 @@
 #include "export/PublishEvernote.h"
 #include "support/EvernoteService.h"
 
+#include <edam/notestore_types.h>
+
 #include <QCryptographicHash>
 #include <QDirIterator>
 
@@ -199,6 +201,34 @@ TEST_F(Publishing, AnExpiredTokenLeadsToANewSignIn)
     EXPECT_EQ(titles(), JUNE_NOTES);
 }
 
+TEST_F(Publishing, ATokenThatTheServiceRefusesIsDroppedForANewSignIn)
+{
+    // Access taken back by the user, and a token that does not open this account.
+    const std::function<void()> refusals[] = {
+        [this] { service.account().revokeTokens(); },
+        [this] { service.account().failNextCall(edam::ErrorCode::PERMISSION_DENIED); },
+    };
+    for (const auto &refuse : refusals) {
+        service.grant(device);
+        refuse();
+        EvernoteService::upload(device);
+        ASSERT_TRUE(waitUntil([this] { return device.screen().id() == ScreenId::OAuthViewEvernote; }));
+        EXPECT_EQ(device.keyring->secrets.value(u"evernote"_s, u"missing"_s), QString());
+        window.tap(u"idBack"_s);
+        await(u"idPublish"_s);
+    }
+
+    // With nothing left to try, the next run goes straight to the sign-in.
+    const qsizetype calls = requestsTo(u"notestore"_s).size();
+    EvernoteService::upload(device);
+    tapOnPage(standin::AuthorizeButton);
+    EXPECT_EQ(requestsTo(u"notestore"_s).size(), calls);
+    await(u"idUpload"_s);
+    window.tap(u"idUpload"_s);
+    EXPECT_THAT(finish(), EndsWith(FINISHED));
+    EXPECT_EQ(titles(), JUNE_NOTES);
+}
+
 TEST_F(Publishing, AFailedSignInSaysWhyWithoutASecret)
 {
     const auto reason = [this] {
@@ -296,9 +326,12 @@ TEST_F(Publishing, EveryFailureEndsTheRunWithItsReason)
     failCall(u"createNote"_s, Fault::Refused);
     expectFailure(publish(), "HTTP status 503 Error Code: 255");
 
+    // Only the token's own refusal asks for a new sign-in; the token still serves after this one.
     failCall(u"createNote"_s, Fault::None);
-    service.account().failNextCall(19);
-    expectFailure(publish(), "Rate limit reached Error Code: 255");
+    service.account().failNextCall({edam::ErrorCode::PERMISSION_DENIED, u"Note.notebookGuid"_s});
+    expectFailure(publish(), "Permission denied: Note.notebookGuid Error Code: 255");
+    service.account().failNextCall({.errorCode = edam::ErrorCode::RATE_LIMIT_REACHED, .rateLimitDuration = 900});
+    expectFailure(publish(), "Rate limit reached. Please wait 15 minutes and try again. Error Code: 255");
     EXPECT_EQ(titles(), QStringList());
 }
 
