@@ -28,9 +28,8 @@ QString nonceText(double nonce)
 
 } // namespace
 
-EvernoteOAuth::EvernoteOAuth(const Deployment &deployment, const QDateTime &start)
-    : _deployment(deployment), _origin(ServiceAddress::originOf(deployment.EVERNOTE_HOST)),
-      _timestamp(start.toSecsSinceEpoch())
+EvernoteOAuth::EvernoteOAuth(const Deployment &deployment)
+    : _deployment(deployment), _origin(ServiceAddress::originOf(deployment.EVERNOTE_HOST))
 {
 }
 
@@ -48,9 +47,9 @@ bool EvernoteOAuth::isConfigured() const
     return !_deployment.EVERNOTE_CONSUMER_KEY.isEmpty() && !_deployment.EVERNOTE_CONSUMER_SECRET.isEmpty();
 }
 
-QUrl EvernoteOAuth::temporaryCredentials(double nonce) const
+QUrl EvernoteOAuth::temporaryCredentials(const OAuthStamp &stamp) const
 {
-    return request(u"oauth_nonce=%1&oauth_callback=%2"_s.arg(nonceText(nonce), encoded(_deployment.EVERNOTE_CALLBACK)));
+    return request({}, stamp, u"oauth_callback="_s + encoded(_deployment.EVERNOTE_CALLBACK));
 }
 
 QUrl EvernoteOAuth::authorisationPage(const QString &temporaryToken) const
@@ -64,17 +63,20 @@ bool EvernoteOAuth::isCallback(const QUrl &address) const
                            QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::StripTrailingSlash);
 }
 
-QUrl EvernoteOAuth::tokenCredentials(const QString &temporaryToken, const QString &verifier, double nonce) const
+QUrl EvernoteOAuth::tokenCredentials(const TemporaryCredentials &temporary, const QString &verifier,
+                                     const OAuthStamp &stamp) const
 {
-    return request(u"oauth_nonce=%1&oauth_token=%2&oauth_verifier=%3"_s.arg(nonceText(nonce), reencoded(temporaryToken),
-                                                                            reencoded(verifier)));
+    return request(URLEncoding::decode(temporary.secret), stamp,
+                   u"oauth_token=%1&oauth_verifier=%2"_s.arg(reencoded(temporary.token), reencoded(verifier)));
 }
 
-QUrl EvernoteOAuth::request(const QString &fields) const
+QUrl EvernoteOAuth::request(const QString &tokenSecret, const OAuthStamp &stamp, const QString &fields) const
 {
-    // The signature is the consumer secret and the token secret, which the service leaves empty, joined by "&".
-    const QString signature = encoded(encoded(_deployment.EVERNOTE_CONSUMER_SECRET) + u'&');
+    // The signature is the consumer secret and the secret of the token that the request shows (none at first),
+    // each encoded and joined by "&"; as a value of the query it is encoded once more.
+    const QString signature = encoded(encoded(_deployment.EVERNOTE_CONSUMER_SECRET) + u'&' + encoded(tokenSecret));
     return QUrl(u"%1/oauth?oauth_consumer_key=%2&oauth_signature=%3&oauth_signature_method=PLAINTEXT"
-                "&oauth_timestamp=%4&%5&oauth_version=1.0"_s.arg(_origin, encoded(_deployment.EVERNOTE_CONSUMER_KEY),
-                                                                 signature, QString::number(_timestamp), fields));
+                "&oauth_timestamp=%4&oauth_nonce=%5&%6&oauth_version=1.0"_s.arg(
+                    _origin, encoded(_deployment.EVERNOTE_CONSUMER_KEY), signature,
+                    QString::number(stamp.time.toSecsSinceEpoch()), nonceText(stamp.nonce), fields));
 }

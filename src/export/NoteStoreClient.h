@@ -13,7 +13,12 @@ struct Notebook {
 
 /// Why a call of the note store failed.
 struct NoteStoreError {
-    enum Kind { Other, AuthExpired, NotebookMissing };
+    enum Kind {
+        Other,
+        AuthExpired,
+        TokenRefused, ///< The service will never take this token again.
+        NotebookMissing,
+    };
 
     Kind kind = Other;
     QString text; ///< Fit to be shown: short, and without the token.

@@ -14,6 +14,8 @@ namespace {
 
 /// Far more than the notebooks that an account can have.
 constexpr int LONGEST_LIST = 10'000;
+constexpr int SECONDS_PER_MINUTE = 60;
+constexpr int SECONDS_PER_HOUR = 60 * SECONDS_PER_MINUTE;
 
 struct Reason {
     int code;
@@ -32,13 +34,60 @@ constexpr Reason REASONS[] = {
     {edam::ErrorCode::RATE_LIMIT_REACHED, "Rate limit reached"_L1},
 };
 
-NoteStoreError refusal(int code, const std::string &detail)
+QString refusalText(int code, const std::string &detail)
 {
     const Reason *reason = findBy(REASONS, &Reason::code, code);
     QString text = reason ? QString(reason->text) : u"Service error %1"_s.arg(code);
     if (!detail.empty())
         text += u": "_s + QString::fromStdString(detail);
-    return {code == edam::ErrorCode::AUTH_EXPIRED ? NoteStoreError::AuthExpired : NoteStoreError::Other, text};
+    return text;
+}
+
+NoteStoreError userRefusal(const edam::EDAMUserException &exception)
+{
+    const int code = exception.errorCode;
+    // A token that was revoked, or that never opened this note store, stays refused.
+    const bool refusedToken = (code == edam::ErrorCode::INVALID_AUTH || code == edam::ErrorCode::PERMISSION_DENIED) &&
+                              exception.parameter == "authenticationToken";
+    const auto kind = code == edam::ErrorCode::AUTH_EXPIRED ? NoteStoreError::AuthExpired
+                      : refusedToken                        ? NoteStoreError::TokenRefused
+                                                            : NoteStoreError::Other;
+    return {kind, refusalText(code, exception.parameter)};
+}
+
+/// A whole number of units that is at least `seconds` long.
+int unitsOf(int seconds, int unit)
+{
+    return seconds / unit + (seconds % unit == 0 ? 0 : 1);
+}
+
+/// When the service will take calls again, in the words of the app's other alerts.
+QString waitText(int seconds)
+{
+    if (seconds <= 0)
+        return u"Please try again later."_s;
+    QString wait = u"%1 hours"_s.arg(unitsOf(seconds, SECONDS_PER_HOUR));
+    if (seconds == 1)
+        wait = u"1 second"_s;
+    else if (seconds < 2 * SECONDS_PER_MINUTE)
+        wait = u"%1 seconds"_s.arg(seconds);
+    else if (seconds < 2 * SECONDS_PER_HOUR)
+        wait = u"%1 minutes"_s.arg(unitsOf(seconds, SECONDS_PER_MINUTE));
+    return u"Please wait %1 and try again."_s.arg(wait);
+}
+
+NoteStoreError systemRefusal(const edam::EDAMSystemException &exception)
+{
+    const int code = exception.errorCode;
+    const auto kind = code == edam::ErrorCode::AUTH_EXPIRED ? NoteStoreError::AuthExpired : NoteStoreError::Other;
+    if (code != edam::ErrorCode::RATE_LIMIT_REACHED)
+        return {kind, refusalText(code, exception.message)};
+    // The wait comes before the service's own words, which may be long enough to be cut off.
+    QString text = refusalText(code, {}) + u". "_s +
+                   waitText(exception.__isset.rateLimitDuration ? exception.rateLimitDuration : 0);
+    if (!exception.message.empty())
+        text += u' ' + QString::fromStdString(exception.message);
+    return {kind, text};
 }
 
 edam::Resource resourceOf(const NotePicture &picture)
@@ -78,9 +127,9 @@ std::optional<NoteStoreError> NoteStoreWire::decode(const QByteArray &answer, co
         read(wire);
         return std::nullopt;
     } catch (const edam::EDAMUserException &exception) {
-        return refusal(exception.errorCode, exception.parameter);
+        return userRefusal(exception);
     } catch (const edam::EDAMSystemException &exception) {
-        return refusal(exception.errorCode, exception.message);
+        return systemRefusal(exception);
     } catch (const edam::EDAMNotFoundException &exception) {
         const bool notebook = exception.identifier == "Note.notebookGuid";
         return NoteStoreError{notebook ? NoteStoreError::NotebookMissing : NoteStoreError::Other,

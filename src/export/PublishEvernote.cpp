@@ -23,6 +23,13 @@ void PublishEvernote::storeAccess(const Context &context, const QString &token, 
         context.mobile.setPersistenceProperty(Setting::EVERNOTE_NOTE_STORE, noteStoreUrl);
 }
 
+void PublishEvernote::dropAccess()
+{
+    // The keyring's entry is emptied rather than deleted: an empty secret reads as none.
+    _context.platform.credentials->write(TOKEN_ENTRY, {}, &_context.mobile, {});
+    _context.mobile.setPersistenceProperty(Setting::EVERNOTE_TOKEN, {});
+}
+
 void PublishEvernote::publishStart(int numToPublish)
 {
     initialize(numToPublish);
@@ -109,6 +116,10 @@ void PublishEvernote::onError(const NoteStoreError &error)
     PublishEvent report{
         .type = PublishEvent::PUBLISH_REQUEST_FAILURE, .errorInfo = error.text, .errorCode = _errorCode};
     if (error.kind == NoteStoreError::AuthExpired) {
+        report.type = PublishEvent::PUBLISH_REQUIRE_AUTH;
+    } else if (error.kind == NoteStoreError::TokenRefused) {
+        // Kept, it would fail every later run in the same way, and leave the user no way to sign in again.
+        dropAccess();
         report.type = PublishEvent::PUBLISH_REQUIRE_AUTH;
     } else if (error.kind == NoteStoreError::NotebookMissing) {
         _context.mobile.setPersistenceProperty(NOTEBOOK_NAME, {});

@@ -25,6 +25,8 @@ private:
     void onSuccessListNotebooks(const QList<Notebook> &notebooks);
     void takeNotebook(const Notebook &notebook);
     void onError(const NoteStoreError &error);
+    /// Forgets the token in the credential store and the settings, so that the next run asks for a sign-in.
+    void dropAccess();
     [[nodiscard]] std::optional<NotePicture> readPicture(const QString &fileName) const;
 
     std::unique_ptr<NoteStoreClient> _noteStore; ///< There from the first report of a run.

@@ -65,15 +65,20 @@ void Evernote::expireTokens()
     _database.run(u"UPDATE tokens SET expired = 1"_s);
 }
 
-std::optional<int> Evernote::admit(const QString &token)
+void Evernote::revokeTokens()
 {
-    if (_nextError)
-        return std::exchange(_nextError, std::nullopt);
+    _database.run(u"DELETE FROM tokens"_s);
+}
+
+std::optional<Refusal> Evernote::admit(const QString &token)
+{
+    if (_nextRefusal)
+        return std::exchange(_nextRefusal, std::nullopt);
     const Row held = _database.first(u"SELECT expired FROM tokens WHERE token = ?"_s, {token});
     if (held.isEmpty())
-        return edam::ErrorCode::INVALID_AUTH;
+        return Refusal{edam::ErrorCode::INVALID_AUTH};
     if (held[u"expired"_s].toBool())
-        return edam::ErrorCode::AUTH_EXPIRED;
+        return Refusal{edam::ErrorCode::AUTH_EXPIRED};
     return std::nullopt;
 }
 

@@ -31,6 +31,13 @@ struct Note {
     QList<Picture> pictures = {};
 };
 
+/// Why the service turns a call down.
+struct Refusal {
+    int errorCode;
+    QString parameter = QStringLiteral("authenticationToken"); ///< What was wrong.
+    int rateLimitDuration = 60;                                ///< Seconds, when the rate limit is reached.
+};
+
 /// The Evernote service with a single account, which every token opens.
 class Evernote {
 public:
@@ -46,10 +53,14 @@ public:
     /// A valid access token, as an authorisation would end with.
     QString issueToken();
     void expireTokens();
-    /// Makes the next note store call fail with this error code.
-    void failNextCall(int errorCode) { _nextError = errorCode; }
-    /// The error code that a call with this token meets, if any; uses up a failure that was asked for.
-    std::optional<int> admit(const QString &token);
+    /// Forgets every token, as when the user takes back the access that was granted.
+    void revokeTokens();
+    /// Makes the next note store call fail so.
+    void failNextCall(const Refusal &refusal) { _nextRefusal = refusal; }
+    /// Makes the next note store call fail with this error code, for the token.
+    void failNextCall(int errorCode) { failNextCall(Refusal{errorCode}); }
+    /// Why a call with this token is turned down, if it is; uses up a failure that was asked for.
+    std::optional<Refusal> admit(const QString &token);
 
     [[nodiscard]] QList<Notebook> notebooks() const;
     Notebook addNotebook(const QString &name);
@@ -66,7 +77,7 @@ private:
     QDir _notesFolder;
     QString _noteStoreUrl;
     OAuth _oauth;
-    std::optional<int> _nextError;
+    std::optional<Refusal> _nextRefusal;
 };
 
 } // namespace standin

@@ -13,7 +13,6 @@ namespace {
 
 constexpr qsizetype MaxTitleLength = 255;
 constexpr qsizetype MaxNameLength = 100;
-constexpr int RateLimitSeconds = 60;
 
 bool isAcceptable(const std::string &utf8, qsizetype maxLength)
 {
@@ -38,12 +37,12 @@ void checkData(const edam::Data &data)
 
 } // namespace
 
-void refuse(int errorCode, const std::string &parameter)
+void refuse(int errorCode, const std::string &parameter, int rateLimitDuration)
 {
     if (errorCode == edam::ErrorCode::RATE_LIMIT_REACHED) {
         edam::EDAMSystemException exception;
         exception.__set_errorCode(errorCode);
-        exception.__set_rateLimitDuration(RateLimitSeconds);
+        exception.__set_rateLimitDuration(rateLimitDuration);
         throw edam::EDAMSystemException(exception);
     }
     edam::EDAMUserException exception;

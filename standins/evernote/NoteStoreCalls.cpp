@@ -82,8 +82,8 @@ public:
 private:
     void admit(const std::string &token)
     {
-        if (const auto errorCode = _service.admit(QString::fromStdString(token)))
-            refuse(*errorCode, "authenticationToken");
+        if (const auto refusal = _service.admit(QString::fromStdString(token)))
+            refuse(refusal->errorCode, refusal->parameter.toStdString(), refusal->rateLimitDuration);
     }
 
     bool hasNotebook(QString Notebook::*field, const std::string &value,

@@ -17,6 +17,7 @@ QString encoded(const QString &text)
 /// Seconds since 1970 have ten digits until the year 2286; milliseconds have thirteen.
 constexpr qint64 LatestTimestamp = 9'999'999'999;
 constexpr qint64 AccessLifetimeMs = 365LL * 24 * 60 * 60 * 1000;
+constexpr qsizetype SecretLength = 16;
 
 /// The name of the first parameter whose value is not percent-encoded as the service reads it: unreserved
 /// characters as they are, and every other byte as "%" with two upper-case hexadecimal digits.
@@ -78,10 +79,7 @@ std::optional<Response> OAuth::handle(const Request &request)
 
 std::optional<QString> OAuth::wrongField(const Fields &fields) const
 {
-    // PLAINTEXT signs with the encoded consumer secret and the encoded token secret, joined by "&"; this service
-    // gives every token an empty secret.
     const Fields expected{{u"oauth_consumer_key"_s, _consumerKey},
-                          {u"oauth_signature"_s, encoded(_consumerSecret) + u'&'},
                           {u"oauth_signature_method"_s, u"PLAINTEXT"_s},
                           {u"oauth_version"_s, u"1.0"_s}};
     for (auto field = expected.begin(); field != expected.end(); ++field) {
@@ -99,17 +97,28 @@ std::optional<QString> OAuth::wrongField(const Fields &fields) const
     return std::nullopt;
 }
 
+bool OAuth::isSigned(const Fields &fields, const QString &tokenSecret) const
+{
+    // PLAINTEXT: the consumer secret and the token secret, each percent-encoded, joined by "&" even when there is
+    // no token. What arrived has already lost the encoding that it had as a value of the query.
+    return fields[u"oauth_signature"_s] == encoded(_consumerSecret) + u'&' + encoded(tokenSecret);
+}
+
 Response OAuth::temporaryCredentials(const Fields &fields)
 {
+    if (!isSigned(fields, {}))
+        return refusal(u"oauth_signature"_s);
     const QUrl callback(fields[u"oauth_callback"_s], QUrl::StrictMode);
     if (!callback.isValid() || callback.host().isEmpty())
         return refusal(u"oauth_callback"_s);
 
     useNonce(fields);
     const QString token = u"K=temporary:H="_s + randomCode();
-    _grants.insert(token, {callback.toString(QUrl::FullyEncoded)});
-    return plainText(Status::Ok,
-                     u"oauth_token=%1&oauth_token_secret=&oauth_callback_confirmed=true"_s.arg(encoded(token)));
+    // Characters that must be encoded twice in the signature: once in it, and once more in the query.
+    const QString secret = u"S+/"_s + randomCode().left(SecretLength) + u"=&"_s;
+    _grants.insert(token, {callback.toString(QUrl::FullyEncoded), secret});
+    return plainText(Status::Ok, u"oauth_token=%1&oauth_token_secret=%2&oauth_callback_confirmed=true"_s.arg(
+                                     encoded(token), encoded(secret)));
 }
 
 Response OAuth::authorise(const Fields &fields)
@@ -141,6 +150,8 @@ Response OAuth::tokenCredentials(const Fields &fields)
     const auto grant = _grants.find(fields[u"oauth_token"_s]);
     if (grant == _grants.end())
         return refusal(u"oauth_token"_s);
+    if (!isSigned(fields, grant->secret))
+        return refusal(u"oauth_signature"_s);
     if (grant->verifier.isEmpty() || grant->verifier != fields[u"oauth_verifier"_s])
         return refusal(u"oauth_verifier"_s);
     useNonce(fields);

@@ -18,8 +18,9 @@ inline constexpr QRect AuthorizeButton(20, 110, 280, 60);
 inline constexpr QRect DeclineButton(20, 190, 280, 60);
 
 /// OAuth 1.0 with PLAINTEXT signatures as the service reads it: both steps, the authorisation page between them, and
-/// the callback page. A request whose values are not percent-encoded, whose signature is not the secret followed by
-/// "&", whose timestamp is not in seconds or that lacks a fresh nonce is refused with status 401.
+/// the callback page. A request whose values are not percent-encoded, whose signature is not made of the consumer
+/// secret and the secret of its token, whose timestamp is not in seconds or that lacks a fresh nonce is refused with
+/// status 401. Temporary credentials come with a secret; the access token has none.
 class OAuth {
 public:
     OAuth(QString noteStoreUrl, std::function<QString()> issueToken);
@@ -31,11 +32,14 @@ private:
     /// An authorisation under way; it has a verifier once the user has agreed.
     struct Grant {
         QString callback;
+        QString secret;
         QString verifier = {};
     };
 
     /// The name of the first field that both steps need and that is wrong.
     [[nodiscard]] std::optional<QString> wrongField(const Fields &fields) const;
+    /// Whether the request is signed with the consumer secret and `tokenSecret`.
+    [[nodiscard]] bool isSigned(const Fields &fields, const QString &tokenSecret) const;
     Response temporaryCredentials(const Fields &fields);
     Response authorise(const Fields &fields);
     Response tokenCredentials(const Fields &fields);

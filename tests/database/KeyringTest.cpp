@@ -59,16 +59,6 @@ bool anyFileHolds(const Device &device, const QString &secret)
     return false;
 }
 
-class KeyringDaemon : Daemon {
-public:
-    KeyringDaemon() : Daemon(u"gnome-keyring-daemon"_s, {u"--foreground"_s, u"--unlock"_s, u"--components=secrets"_s})
-    {
-        write("password");
-        closeWriteChannel();
-        EXPECT_TRUE(PrivateBus::waitForService(u"org.freedesktop.secrets"_s));
-    }
-};
-
 } // namespace
 
 TEST(Keyring, KeepsEachDataFoldersDigestOverARestart)

@@ -78,22 +78,41 @@ TEST_F(EvernoteStandIn, TakesOnlyTheDocumentedFormOfBothOAuthSteps)
         {SIGNED + u"&oauth_timestamp=1782921600&oauth_nonce=4"_s + CALLBACK, 200},
         {SIGNED + u"&oauth_timestamp=1782921600&oauth_nonce=4"_s + CALLBACK, 401},
     };
-    QString temporary;
+    QByteArray granted;
     for (const auto &[fields, status] : requests) {
         const Answer answer = get(OPENING + fields);
         EXPECT_EQ(answer.status, status) << fields;
         if (status == 200)
-            temporary = QUrl::fromPercentEncoding(answer.body.split('&').value(0).mid(12));
+            granted = answer.body;
     }
+    const QList<QByteArray> fields = granted.split('&');
+    ASSERT_EQ(fields.size(), 3);
+    const QString temporary = QUrl::fromPercentEncoding(fields[0].mid(12));
     ASSERT_THAT(temporary.toStdString(), testing::StartsWith("K=temporary:"));
+    const QString secret = QUrl::fromPercentEncoding(fields[1].mid(19));
+    ASSERT_FALSE(secret.isEmpty());
 
     const QString token = QString::fromLatin1(QUrl::toPercentEncoding(temporary));
     const QByteArray back = get(u"OAuth.action?decision=authorize&oauth_token="_s + token).location;
     const QString verifier = QString::fromLatin1(back.mid(back.indexOf("oauth_verifier=") + 15));
     const QString exchange =
-        OPENING + SIGNED + u"&oauth_timestamp=1782921600&oauth_token=%1&oauth_verifier=%2"_s.arg(token, verifier);
-    EXPECT_EQ(get(exchange).status, 401) << "a nonce goes with each request";
-    const Answer access = get(exchange + u"&oauth_nonce=5"_s);
+        OPENING +
+        u"&oauth_version=1.0&oauth_timestamp=1782921600&oauth_token=%1&oauth_verifier=%2"_s.arg(token, verifier);
+    const auto signedWith = [](const QByteArray &tokenSecret) {
+        return u"&oauth_signature="_s + QString::fromLatin1(QUrl::toPercentEncoding("0123456789abcdef&" + tokenSecret));
+    };
+    const QString rightly = signedWith(QUrl::toPercentEncoding(secret));
+    const struct {
+        QString signatureAndNonce;
+        const char *fault;
+    } refused[] = {
+        {signedWith({}) + u"&oauth_nonce=6"_s, "the temporary secret signs the exchange"},
+        {signedWith(secret.toUtf8()) + u"&oauth_nonce=7"_s, "the secret is encoded before it is joined"},
+        {rightly, "a nonce goes with each request"},
+    };
+    for (const auto &[signatureAndNonce, fault] : refused)
+        EXPECT_EQ(get(exchange + signatureAndNonce).status, 401) << fault;
+    const Answer access = get(exchange + rightly + u"&oauth_nonce=5"_s);
     ASSERT_EQ(access.status, 200);
     QStringList names;
     for (const QByteArray &field : access.body.split('&'))

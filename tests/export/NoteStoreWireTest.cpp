@@ -1,6 +1,8 @@
 #include "export/NoteStoreWire.h"
 #include "support/Device.h"
 
+#include <QtEndian>
+
 #include <sys/resource.h>
 
 namespace {
@@ -64,5 +66,36 @@ TEST(NoteStoreWire, RefusesATypeCodeThatNamesNoTypeBeforeReadingIt)
         const auto error = decodeList(answer);
         ASSERT_TRUE(error) << answer.toHex().constData();
         EXPECT_EQ(error->text, u"The service's answer could not be read"_s);
+    }
+}
+
+TEST(NoteStoreWire, TellsHowLongTheRateLimitLasts)
+{
+    const struct {
+        std::optional<int32_t> seconds;
+        QString wait;
+    } cases[] = {
+        {std::nullopt, u"Please try again later."_s},
+        {0, u"Please try again later."_s},
+        {-5, u"Please try again later."_s},
+        {1, u"Please wait 1 second and try again."_s},
+        {119, u"Please wait 119 seconds and try again."_s},
+        {120, u"Please wait 2 minutes and try again."_s},
+        {121, u"Please wait 3 minutes and try again."_s},
+        {7199, u"Please wait 120 minutes and try again."_s},
+        {7200, u"Please wait 2 hours and try again."_s},
+        {INT32_MAX, u"Please wait 596524 hours and try again."_s},
+    };
+    for (const auto &[seconds, wait] : cases) {
+        QByteArray duration;
+        if (seconds) {
+            duration = QByteArray::fromHex("080003") + QByteArray(4, 0);
+            qToBigEndian(*seconds, duration.data() + 3);
+        }
+        // A system exception with the error code and, perhaps, the wait.
+        const QByteArray answer = REPLY + QByteArray::fromHex("0c0002 080001 00000013") + duration + QByteArray(2, 0);
+        const auto error = decodeList(answer);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->text, u"Rate limit reached. "_s + wait);
     }
 }

@@ -67,3 +67,11 @@ Daemon::~Daemon()
     terminate();
     waitForFinished();
 }
+
+KeyringDaemon::KeyringDaemon()
+    : Daemon(u"gnome-keyring-daemon"_s, {u"--foreground"_s, u"--unlock"_s, u"--components=secrets"_s})
+{
+    write("password");
+    closeWriteChannel();
+    EXPECT_TRUE(PrivateBus::waitForService(u"org.freedesktop.secrets"_s));
+}

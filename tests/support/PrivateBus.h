@@ -24,3 +24,9 @@ public:
     ~Daemon() override;
     Q_DISABLE_COPY_MOVE(Daemon)
 };
+
+/// The desktop's keyring, unlocked, on the private bus.
+class KeyringDaemon : Daemon {
+public:
+    KeyringDaemon();
+};

@@ -30,10 +30,7 @@ std::optional<QString> takeTokenCredentials(const Context &context, const HttpRe
 
 } // namespace
 
-OAuthViewEvernote::OAuthViewEvernote(const ScreenSetup &setup)
-    : Screen(setup), _oauth(context().platform.deployment, context().clock().now())
-{
-}
+OAuthViewEvernote::OAuthViewEvernote(const ScreenSetup &setup) : Screen(setup), _oauth(context().platform.deployment) {}
 
 void OAuthViewEvernote::authorize()
 {
@@ -41,16 +38,16 @@ void OAuthViewEvernote::authorize()
         fail(u"This copy of Solvane has no Evernote consumer key and secret"_s);
         return;
     }
-    Platform &platform = context().platform;
-    platform.http->send({"GET", _oauth.temporaryCredentials(platform.random.generateDouble())}, this,
-                        [this](const HttpResult &answer) { takeTemporaryCredentials(answer); });
+    context().platform.http->send({"GET", _oauth.temporaryCredentials(stamp())}, this,
+                                  [this](const HttpResult &answer) { takeTemporaryCredentials(answer); });
 }
 
 void OAuthViewEvernote::takeTemporaryCredentials(const HttpResult &answer)
 {
     const QString fields = QString::fromUtf8(answer.body);
-    _token = EvernoteOAuth::valueIn(fields, u"oauth_token").value_or(QString());
-    if (_token.isEmpty() || EvernoteOAuth::valueIn(fields, u"oauth_callback_confirmed") != u"true"_s)
+    _temporary = {EvernoteOAuth::valueIn(fields, u"oauth_token").value_or(QString()),
+                  EvernoteOAuth::valueIn(fields, u"oauth_token_secret").value_or(QString())};
+    if (_temporary.token.isEmpty() || EvernoteOAuth::valueIn(fields, u"oauth_callback_confirmed") != u"true"_s)
         fail(answer.fault.value_or(NOT_UNDERSTOOD));
     else
         setMode(MODE_RESOURCE_OWNER_AUTHORIZATION);
@@ -108,9 +105,12 @@ void OAuthViewEvernote::requestToken(const QString &verifier)
         else if (screen)
             screen->pop();
     };
-    Platform &platform = context().platform;
-    platform.http->send({"GET", _oauth.tokenCredentials(_token, verifier, platform.random.generateDouble())}, &mobile(),
-                        answered);
+    context().platform.http->send({"GET", _oauth.tokenCredentials(_temporary, verifier, stamp())}, &mobile(), answered);
+}
+
+OAuthStamp OAuthViewEvernote::stamp() const
+{
+    return {context().clock().now(), context().platform.random.generateDouble()};
 }
 
 void OAuthViewEvernote::setMode(Mode mode)

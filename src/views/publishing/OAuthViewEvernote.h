@@ -24,7 +24,7 @@ public:
 
     explicit OAuthViewEvernote(const ScreenSetup &setup);
 
-    [[nodiscard]] QUrl authorisationPage() const { return _oauth.authorisationPage(_token); }
+    [[nodiscard]] QUrl authorisationPage() const { return _oauth.authorisationPage(_temporary.token); }
 
     /// Holds every request of the web view's pages to secure addresses; false when the page must not be loaded.
     Q_INVOKABLE bool guard(QObject *profile);
@@ -44,11 +44,13 @@ private:
     void authorize();
     void takeTemporaryCredentials(const HttpResult &answer);
     void requestToken(const QString &verifier);
+    /// The moment of a request about to be made, which the service reads as its age.
+    [[nodiscard]] OAuthStamp stamp() const;
     void setMode(Mode mode);
     void fail(const QString &reason);
 
     EvernoteOAuth _oauth;
     Mode _nMode = MODE_OBTAIN_TEMPORARY_CREDENTIALS;
-    QString _token; ///< The temporary one.
+    TemporaryCredentials _temporary;
     QString _message;
 };

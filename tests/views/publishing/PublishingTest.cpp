@@ -1,6 +1,8 @@
 #include "export/PublishEvernote.h"
 #include "support/EvernoteService.h"
 
+#include <edam/notestore_types.h>
+
 #include <QCryptographicHash>
 #include <QDirIterator>
 
@@ -94,7 +96,16 @@ protected:
 TEST_F(Publishing, SignsInAndThenWritesANoteForEveryRitual)
 {
     service.account().addNotebook(u"Recipes"_s);
+    // The service is slow to answer, and the user to agree. Both stay within the device's patience with a request
+    // and between two of its probes of the network.
+    service.server.setFaults([this](const Request &request) {
+        if (request.path == u"oauth" && !request.fields.contains(u"oauth_token"_s))
+            device.clock->advance(20s);
+        return Fault::None;
+    });
     EvernoteService::upload(device);
+    EvernoteService::awaitPage(device);
+    device.clock->advance(25s);
     tapOnPage(standin::AuthorizeButton);
     await(u"idUpload"_s);
     window.tap(u"idUpload"_s);
@@ -105,16 +116,20 @@ TEST_F(Publishing, SignsInAndThenWritesANoteForEveryRitual)
     EXPECT_EQ(window.text(u"idAlertCloseButton"_s), u"OK"_s);
     window.tap(u"idAlertCloseButton"_s);
 
-    // The signature is the secret and an empty token secret, joined by "&"; the time is in seconds.
-    const std::string opening = "^oauth_consumer_key=standn-0000&oauth_signature=0123456789abcdef%26&"
-                                "oauth_signature_method=PLAINTEXT&oauth_timestamp=1782921600&oauth_nonce=0[.][0-9]+&";
+    // The signature is the consumer secret and the token secret (none at first, then the temporary one), joined by
+    // "&" and encoded once more in the query. Each step carries the time at which it was made, in seconds.
+    const auto opening = [](const std::string &tokenSecret, const std::string &timestamp) {
+        return "^oauth_consumer_key=standn-0000&oauth_signature=0123456789abcdef%26" + tokenSecret +
+               "&oauth_signature_method=PLAINTEXT&oauth_timestamp=" + timestamp + "&oauth_nonce=0[.][0-9]+&";
+    };
     const QList<Request> steps = requestsTo(u"oauth"_s);
     ASSERT_EQ(steps.size(), 2) << "The verifier goes nowhere but into the second step";
     EXPECT_THAT(steps[0].query.toStdString(),
-                ContainsRegex(opening + "oauth_callback=http%3A%2F%2F127.0.0.1%3A[0-9]+%2Foauth&oauth_version=1.0$"));
+                ContainsRegex(opening("", "1782921600") +
+                              "oauth_callback=http%3A%2F%2F127.0.0.1%3A[0-9]+%2Foauth&oauth_version=1.0$"));
     EXPECT_THAT(steps[1].query.toStdString(),
-                ContainsRegex(opening + "oauth_token=K%3Dtemporary%3AH%3D[0-9a-f]+&oauth_verifier=[0-9a-f]+&"
-                                        "oauth_version=1.0$"));
+                ContainsRegex(opening("S%252B%252F[0-9a-f]{16}%253D%2526", "1782921645") +
+                              "oauth_token=K%3Dtemporary%3AH%3D[0-9a-f]+&oauth_verifier=[0-9a-f]+&oauth_version=1.0$"));
     EXPECT_NE(steps[0].fields[u"oauth_nonce"_s], steps[1].fields[u"oauth_nonce"_s]);
 
     const auto notebooks = service.account().notebooks();
@@ -180,6 +195,34 @@ TEST_F(Publishing, AnExpiredTokenLeadsToANewSignIn)
     service.account().expireTokens();
     EvernoteService::upload(device);
     tapOnPage(standin::AuthorizeButton);
+    await(u"idUpload"_s);
+    window.tap(u"idUpload"_s);
+    EXPECT_THAT(finish(), EndsWith(FINISHED));
+    EXPECT_EQ(titles(), JUNE_NOTES);
+}
+
+TEST_F(Publishing, ATokenThatTheServiceRefusesIsDroppedForANewSignIn)
+{
+    // Access taken back by the user, and a token that does not open this account.
+    const std::function<void()> refusals[] = {
+        [this] { service.account().revokeTokens(); },
+        [this] { service.account().failNextCall(edam::ErrorCode::PERMISSION_DENIED); },
+    };
+    for (const auto &refuse : refusals) {
+        service.grant(device);
+        refuse();
+        EvernoteService::upload(device);
+        ASSERT_TRUE(waitUntil([this] { return device.screen().id() == ScreenId::OAuthViewEvernote; }));
+        EXPECT_EQ(device.keyring->secrets.value(u"evernote"_s, u"missing"_s), QString());
+        window.tap(u"idBack"_s);
+        await(u"idPublish"_s);
+    }
+
+    // With nothing left to try, the next run goes straight to the sign-in.
+    const qsizetype calls = requestsTo(u"notestore"_s).size();
+    EvernoteService::upload(device);
+    tapOnPage(standin::AuthorizeButton);
+    EXPECT_EQ(requestsTo(u"notestore"_s).size(), calls);
     await(u"idUpload"_s);
     window.tap(u"idUpload"_s);
     EXPECT_THAT(finish(), EndsWith(FINISHED));
@@ -283,9 +326,12 @@ TEST_F(Publishing, EveryFailureEndsTheRunWithItsReason)
     failCall(u"createNote"_s, Fault::Refused);
     expectFailure(publish(), "HTTP status 503 Error Code: 255");
 
+    // Only the token's own refusal asks for a new sign-in; the token still serves after this one.
     failCall(u"createNote"_s, Fault::None);
-    service.account().failNextCall(19);
-    expectFailure(publish(), "Rate limit reached Error Code: 255");
+    service.account().failNextCall({edam::ErrorCode::PERMISSION_DENIED, u"Note.notebookGuid"_s});
+    expectFailure(publish(), "Permission denied: Note.notebookGuid Error Code: 255");
+    service.account().failNextCall({.errorCode = edam::ErrorCode::RATE_LIMIT_REACHED, .rateLimitDuration = 900});
+    expectFailure(publish(), "Rate limit reached. Please wait 15 minutes and try again. Error Code: 255");
     EXPECT_EQ(titles(), QStringList());
 }
 
