@@ -24,8 +24,8 @@ GoalVO listedForm(GoalVO goal)
 {
     goal.dbkey.clear();
     goal.onserver = SyncState::InStep;
-    goal.description = StaticUtils::DecodeAngleBrackets(goal.description);
-    goal.reason = StaticUtils::DecodeAngleBrackets(goal.reason);
+    goal.description = StaticUtils::typedText(goal.description);
+    goal.reason = StaticUtils::typedText(goal.reason);
     return goal;
 }
 
