@@ -4,6 +4,25 @@
 #include "records/Lookup.h"
 #include "services/StaticUtils.h"
 
+namespace {
+
+using StaticUtils::carriable;
+
+// What the user typed is stored and sent only as the server's answers can bring it back, before a key is made of it.
+void makeCarriable(GoalVO &goal)
+{
+    for (QString *text : {&goal.name, &goal.shortname, &goal.categoryname, &goal.description, &goal.reason})
+        *text = carriable(*text);
+}
+
+void makeCarriable(CategoryVO &category)
+{
+    category.name = carriable(category.name);
+    category.description = carriable(category.description);
+}
+
+} // namespace
+
 /// Gives a new record its key and every record its state. A record with a server-form key travels as an update.
 template <class Record>
 CRUD GoalManager::prepareForStoring(Record &record, RecordKind kind, CRUD operation) const
@@ -28,6 +47,9 @@ void GoalManager::goalCRUD(CRUD operation, GoalVO goal, bool moreFollow)
     if (operation == CRUD::CREATE || operation == CRUD::UPDATE) {
         if (goal.myorder == Order::APPEND)
             goal.myorder = RitualLists::appendNumber(_lists, goal, _categories);
+        makeCarriable(goal);
+        goal.description = StaticUtils::serverText(goal.description);
+        goal.reason = StaticUtils::serverText(goal.reason);
         operation = prepareForStoring(goal, RecordKind::Goal, operation);
         _context.send(
             GoalEvent{.type = GoalEvent::DBPOSTGOAL, .nType = operation, .nType2 = moreFollow, .goalvo = goal});
@@ -46,6 +68,7 @@ void GoalManager::categoryCRUD(CRUD operation, CategoryVO category)
     category.key = _context.app.current(RecordKind::Category, category.key);
 
     if (operation == CRUD::CREATE || operation == CRUD::UPDATE) {
+        makeCarriable(category);
         storeCategory(operation, category);
     } else if (operation == CRUD::READ) {
         _context.send(GoalEvent{.type = GoalEvent::GETDATABASECATEGORIES, .nType = operation, .categoryvo = category});
@@ -74,6 +97,7 @@ void GoalManager::storeCategory(CRUD operation, CategoryVO category)
     emit goalCategoriesChange();
     if (renamed)
         regroup();
+    category.description = StaticUtils::serverText(category.description);
     _context.send(GoalEvent{.type = GoalEvent::DBPOSTCATEGORY, .nType = operation, .categoryvo = category});
 }
 
@@ -93,7 +117,7 @@ void GoalManager::setGoalCategories(const std::optional<CategoryList> &rows)
         if (category.deleted || category.onserver == SyncState::Deleted)
             continue;
         category.dbkey = category.key;
-        category.description = StaticUtils::DecodeAngleBrackets(category.description);
+        category.description = StaticUtils::typedText(category.description);
         _categories.append(category);
     }
     emit goalCategoriesChange();

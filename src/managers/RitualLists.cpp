@@ -24,8 +24,8 @@ GoalVO listedForm(GoalVO goal)
 {
     goal.dbkey.clear();
     goal.onserver = SyncState::InStep;
-    goal.description = StaticUtils::DecodeAngleBrackets(goal.description);
-    goal.reason = StaticUtils::DecodeAngleBrackets(goal.reason);
+    goal.description = StaticUtils::typedText(goal.description);
+    goal.reason = StaticUtils::typedText(goal.reason);
     return goal;
 }
 
@@ -67,8 +67,9 @@ int RitualLists::appendNumber(const Rituals &rituals, const GoalVO &goal, const 
 {
     const int block = blockOf(findBy(categories, &CategoryVO::key, goal.categorykey));
     int number = (block == 0 ? Order::BLOCK : block) + activeIn(rituals, goal.categorykey) + 1;
-    // Deletes and drags leave gaps, so the count alone can fall short of the category's last number.
-    for (const GoalVO &row : rituals.grouped()) {
+    // Deletes and drags leave gaps, so the count alone can fall short of the category's last number. A deactivated
+    // ritual keeps its place for when it comes back.
+    for (const GoalVO &row : rituals.grouped() + rituals.deactivated()) {
         if (row.categorykey == goal.categorykey && row.key != goal.key &&
             row.myorder / Order::BLOCK == number / Order::BLOCK)
             number = std::max(number, row.myorder + 1);

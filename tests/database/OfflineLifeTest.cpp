@@ -41,17 +41,19 @@ TEST(OfflineLife, EverythingIsThereAfterARestart)
     EXPECT_EQ(device.sql(u"SELECT DISTINCT onserver FROM goallogs WHERE goalname = 'Jog'"_s), QStringList{u"1"_s});
 }
 
+// But for a NUL, which no answer of the server could bring back.
 TEST(OfflineLife, AnyTextIsStoredUnchanged)
 {
     Device device;
     giveIdentity(device);
-    const QString text = u"\uFEFF'; DROP TABLE goals; -- 100% %1 \"?\" <b>\r\n😀 שלום"_s + QChar(0) + u'!';
-    device.addRitual(text);
-    device.editRitual(text, [&](GoalVO &goal) { goal.description = text; });
-    device.mark(text, SUNDAY, Pearl::Gold);
+    const QString text = u"\uFEFF'; DROP TABLE goals; -- 100% %1 \"?\" <b>\r\n😀 שלום"_s;
+    device.addRitual(text + QChar(0));
+    const QString name = text + QChar::ReplacementCharacter;
+    device.editRitual(name, [&](GoalVO &goal) { goal.description = text; });
+    device.mark(name, SUNDAY, Pearl::Gold);
     device.restart();
-    EXPECT_EQ(device.ritual(text).description, text);
-    EXPECT_EQ(device.pearls(text, SUNDAY, 1), u"G"_s);
+    EXPECT_EQ(device.ritual(name).description, text);
+    EXPECT_EQ(device.pearls(name, SUNDAY, 1), u"G"_s);
 }
 
 TEST(OfflineLife, NullsAndWrongTypesReadAsEmptyAndZero)

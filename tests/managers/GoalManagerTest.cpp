@@ -21,7 +21,26 @@ TEST(GoalManager, GroupsNumbersAndRenumbersRituals)
     device.send(GoalEvent{.type = GoalEvent::GOALREORDER});
     EXPECT_EQ(device.rows(), (QStringList{u"[Body]"_s, u"Swim"_s, u"[General]"_s, u"Three"_s, u"Last"_s}));
     EXPECT_EQ(device.sql(u"SELECT name, myorder FROM goals ORDER BY myorder"_s),
-              (QStringList{u"Swim|1001"_s, u"Three|2003"_s, u"Last|2004"_s, u"Resting|2005"_s}));
+              (QStringList{u"Swim|1001"_s, u"Three|2003"_s, u"Resting|2004"_s, u"Last|2005"_s}));
+}
+
+// The rituals of a deleted category are General's from then on, and come back among General's when reactivated.
+TEST(GoalManager, RitualsOfADeletedCategoryTakeGeneralsNumbers)
+{
+    Device device;
+    device.addRitual(u"Ann"_s);
+    device.addRitual(u"Old"_s);
+    device.addRitual(u"Gym"_s, 0, u"Health"_s);
+    device.addRitual(u"Job"_s, 0, u"Work"_s);
+    device.addRitual(u"Tax"_s, 0, u"Work"_s);
+    for (const QString &name : {u"Old"_s, u"Job"_s, u"Tax"_s})
+        device.editRitual(name, [](GoalVO &goal) { goal.deactive = 1; });
+    device.deleteCategory(u"Work"_s);
+    for (const QString &name : {u"Tax"_s, u"Job"_s})
+        device.editRitual(name, [](GoalVO &goal) { goal.deactive = 0; });
+    EXPECT_EQ(device.rows(), (QStringList{u"[General]"_s, u"Ann"_s, u"Job"_s, u"Tax"_s, u"[Health]"_s, u"Gym"_s}));
+    EXPECT_EQ(device.sql(u"SELECT name, myorder FROM goals ORDER BY myorder"_s),
+              (QStringList{u"Ann|1001"_s, u"Old|1002"_s, u"Job|1003"_s, u"Tax|1004"_s, u"Gym|2001"_s}));
 }
 
 TEST(GoalManager, BuildsItsListsFromWhateverIsStored)

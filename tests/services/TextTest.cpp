@@ -14,6 +14,22 @@ TEST(StaticUtils, OnlyTheFirstBracketsAreEscapedAndNeverTwice)
     EXPECT_TRUE(StaticUtils::EncodeAngleBrackets(u"a"_s, true).isNull());
 }
 
+TEST(StaticUtils, AFreeTextReadsBackAsTypedWhateverItHolds)
+{
+    for (const QString &typed : {u""_s, u"&lt;"_s, u"&amp;"_s, u"&amp;lt;"_s, u"&amp;amp;gt;"_s, u"&&lt;&"_s, u"&lt"_s,
+                                 u"<&lt;>&gt;"_s, u"a<b<c>d>"_s, u"Tom & Jerry &amp; co"_s}) {
+        const QString sent = StaticUtils::serverText(typed);
+        EXPECT_EQ(StaticUtils::typedText(sent), typed) << sent.toStdString();
+        EXPECT_EQ(StaticUtils::escapedForUpload(sent), sent);
+    }
+    // As earlier versions have stored and sent texts, so they still read.
+    EXPECT_EQ(StaticUtils::serverText(u"a<b<c>d> & e"_s), u"a&lt;b<c&gt;d> & e"_s);
+    for (const auto &[stored, typed] : {std::pair(u"a&lt;b<c&gt;d>"_s, u"a<b<c>d>"_s),
+                                        {u"a<b"_s, u"a<b"_s},
+                                        {u"Tom &amp; Jerry"_s, u"Tom &amp; Jerry"_s}})
+        EXPECT_EQ(StaticUtils::typedText(stored), typed);
+}
+
 TEST(URLEncoding, EncodesUnitByUnit)
 {
     EXPECT_EQ(URLEncoding::encode(u"a é~\r\n\r😀"_s), u"a%20%C3%A9~%0A%0A%ED%A0%BD%ED%B8%80"_s);

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using StaticUtils::DecodeAngleBrackets;
+using StaticUtils::typedText;
 
 namespace {
 
@@ -22,14 +22,14 @@ Snapshot snapshotOf(const QList<standin::Category> &categories, QList<standin::R
     for (const auto &category : categories) {
         categoryNames.insert(category.key, category.name);
         snapshot.categories.append(
-            u"%1, %2, %3"_s.arg(category.name, DecodeAngleBrackets(category.description)).arg(category.myorder));
+            u"%1, %2, %3"_s.arg(category.name, typedText(category.description)).arg(category.myorder));
     }
 
     rituals.append({.key = Keys::AWESOME_GOAL, .name = Keys::AWESOME_NAME});
     for (const auto &ritual : std::as_const(rituals)) {
         Snapshot::Ritual told{.name = ritual.name, .reason = ritual.reason};
         QDebug(&told.details) << categoryNames.value(ritual.categorykey, u"no category"_s)
-                              << DecodeAngleBrackets(ritual.description) << ritual.numperweek << ritual.dowtarget
+                              << typedText(ritual.description) << ritual.numperweek << ritual.dowtarget
                               << ritual.deactive << ritual.myorder;
         QSet<int> weeks;
         for (const auto &log : logs) {

@@ -88,15 +88,27 @@ bool GoalDAO::wasDeleted(const QString &key) const
 
 void GoalDAO::deleteCategoryCheck(const CategoryVO &category)
 {
+    // The lists place a ritual without a category key under "General", or the first category when there is none, so
+    // it takes a number after the rituals there: one of its old block would put it among other categories' rituals.
+    std::optional<int> next;
+    _sql.forEachRow(u"SELECT IFNULL(MAX(g.myorder) + 1, c.myorder * %1 + 1) FROM (SELECT myorder FROM categories "
+                    "WHERE dbkey <> ? AND %2 ORDER BY name = ? DESC, myorder, rowid LIMIT 1) c "
+                    "LEFT JOIN goals g ON g.myorder / %1 = c.myorder AND g.%2"_s.arg(Order::BLOCK)
+                        .arg(LIVE),
+                    {category.key, CategoryVO::GENERAL},
+                    [&next](const QSqlQuery &row) { next = row.value(0).toInt(); });
     _sql.within([&] {
         const QString members = u"categorykey = ? OR (IFNULL(categorykey, '') = '' AND categoryname = ?)"_s;
-        for (GoalVO goal : where(members, {category.key, category.name})) {
+        for (GoalVO goal : select(u"WHERE %1 ORDER BY myorder, rowid"_s.arg(members), {category.key, category.name})
+                               .value_or(GoalList())) {
             goal.categoryname = CategoryVO::GENERAL;
             goal.categorykey = u""_s;
-            if (goal.onserver == SyncState::Deleted)
+            if (goal.onserver == SyncState::Deleted) {
                 write(goal);
-            else
-                postGoal(CRUD::UPDATE, goal);
+                continue;
+            }
+            goal.myorder = next ? (*next)++ : goal.myorder;
+            postGoal(CRUD::UPDATE, goal);
         }
     });
 }

@@ -1,5 +1,7 @@
 #include "views/editing/DialogScreen.h"
 
+#include "services/StaticUtils.h"
+
 DialogScreen::DialogScreen(const ScreenSetup &setup, Tour::Id tour)
     : Screen(setup), _tour(tour), _deletion(context().clock())
 {
@@ -32,6 +34,7 @@ void DialogScreen::fill(const QString &name, const QString &description)
 
 void DialogScreen::trimName()
 {
-    _name = _name.trimmed();
+    // As it will be stored, so that the checks compare it with the names that are.
+    _name = StaticUtils::carriable(_name.trimmed());
     emit nameChanged();
 }

@@ -102,7 +102,7 @@ TEST_F(NameChecks, OfCategories)
 TEST_F(Dialogs, EveryFieldIsStoredAsTypedAndShownAgain)
 {
     const QString name = u"🏃 ריצה"_s;
-    const QString description = u"<b>ركض</b> 🌅\n"_s.repeated(1000).left(10'000);
+    const QString description = u"<b>ركض</b> &lt;i&gt; 🌅\n"_s.repeated(1000).left(10'000);
     window.pointer = Window::Pointer::Finger;
     openRituals();
     window.tap(u"addGoal"_s);
