@@ -10,13 +10,15 @@ Platform Platform::desktop(const Deployment &deployment, const DeviceFacts &devi
                            const std::shared_ptr<Clock> &clock)
 {
     const auto http = std::make_shared<NetworkHttpClient>(*clock);
+    const auto settings = std::make_shared<FileSettingsStore>(folders.file(u"settings.ini"_s));
     return {
         .deployment = deployment,
         .device = device,
         .folders = folders,
         .random = QRandomGenerator::securelySeeded(),
         .clock = clock,
-        .settings = std::make_shared<FileSettingsStore>(folders.file(u"settings.ini"_s)),
+        .settings = settings,
+        .accounts = std::make_shared<AccountFiles>(folders.file(u"accounts.json"_s), *settings),
         .sound = std::make_shared<SystemSoundPlayer>(),
         .http = http,
         .reachability = std::make_shared<HttpReachabilityMonitor>(*http, *clock, QUrl(deployment.BASE_URL)),
