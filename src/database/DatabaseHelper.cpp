@@ -66,10 +66,12 @@ bool DatabaseHelper::takeAccount(const QString &username)
     if (!owner || owner->isEmpty() || username.isEmpty() || *owner == username)
         return true;
 
-    emit accountLeft();
+    // What the old account holds or waits to store goes to its own file first; whatever that asks to send is dropped
+    // with the rest, and waits there for the account's next run.
     downloads.leaveAccount();
     sync.abandonRun();
     tables.sqlConnection.close();
+    emit accountLeft();
     // From here on a start opens the new account's file, even before it has been made.
     const QString taken = files.fileOf(username).value_or(files.newFile());
     std::optional<QString> reason = u"its place could not be noted"_s;

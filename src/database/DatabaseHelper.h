@@ -39,7 +39,8 @@ signals:
     void listsStale();
     /// The file that is open turned out to be unusable, and is no longer written to: the app cannot go on.
     void failed();
-    /// Another account's file is about to be opened: nothing that was asked for under the old one may go on.
+    /// The old account's file is closed, and another's is about to be opened: nothing that was asked for under the old
+    /// one may go on.
     void accountLeft();
     /// The new account's file is open, and its values are in place.
     void accountTaken();

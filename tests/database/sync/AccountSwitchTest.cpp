@@ -212,3 +212,16 @@ TEST_F(AccountSwitch, ASignInDuringAnotherAccountsRunLetsNothingMoreOfThatRunThr
     expectShows(*this, a, Device::USER);
     EXPECT_EQ(a.pearls(RUN, DAY.addDays(2), 1), u"B"_s);
 }
+
+TEST_F(AccountSwitch, ATapThatWaitsStaysWithTheAccountItWasMadeUnder)
+{
+    Device c({.window = true, .baseUrl = server.baseUrl(), .now = {DAY.addDays(3), {12, 0}}});
+    c.signIn(Device::USER);
+    c.window().tap(u"idPearl:Run, Wednesday"_s);
+    c.signIn(BOB);
+    expectShows(*this, c, BOB);
+
+    c.signIn(Device::USER);
+    EXPECT_EQ(c.pearls(RUN, DAY, 4), u"G..G"_s);
+    expectShows(*this, c, Device::USER);
+}
