@@ -23,6 +23,12 @@ constexpr auto VALUES = "values"_L1;
 constexpr std::array ACCOUNT_KEYS{Setting::UNIQUE_ID, Setting::LOGGED_IN_BEFORE, Setting::TWO_WAY_SYNC,
                                   Setting::TWO_WAY_SYNC_DUBIOUS};
 
+/// A name in the data folder, and nothing beyond it, whatever the index says.
+bool isPlain(const QString &file)
+{
+    return !file.isEmpty() && !file.contains(u'/') && file != u".." && file != u".";
+}
+
 } // namespace
 
 AccountFiles::AccountFiles(const QString &path, const SettingsStore &legacy)
@@ -32,7 +38,7 @@ AccountFiles::AccountFiles(const QString &path, const SettingsStore &legacy)
     if (file.open(QIODevice::ReadOnly)) {
         const QJsonObject index = QJsonDocument::fromJson(file.readAll()).object();
         _files = index.value(FILES).toObject();
-        if (const QString open = index.value(OPEN).toString(); !open.isEmpty() && !open.contains(u'/'))
+        if (const QString open = index.value(OPEN).toString(); isPlain(open))
             _open = open;
         return;
     }
@@ -53,7 +59,7 @@ std::optional<QString> AccountFiles::ownerOf(const QString &file) const
 std::optional<QString> AccountFiles::fileOf(const QString &username) const
 {
     for (auto entry = _files.begin(); entry != _files.end(); ++entry) {
-        if (entry->toObject().value(OWNER) == username)
+        if (entry->toObject().value(OWNER) == username && isPlain(entry.key()))
             return entry.key();
     }
     return std::nullopt;
