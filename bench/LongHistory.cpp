@@ -73,7 +73,7 @@ void Bare::write(const GoalLogVO &log)
 
 LongHistory::LongHistory(DeviceOptions options, int weeks) : Device({.now = options.now})
 {
-    (*this)->platform.settings->saveValue(u"uniqueid"_s, u"u7"_s);
+    (*this)->platform.accounts->saveValue(u"uniqueid"_s, u"u7"_s);
     GoalList goals{{.key = Keys::AWESOME_GOAL, .name = Keys::AWESOME_NAME}};
     QRandomGenerator random(1);
     for (int number = 0; number < RITUALS; ++number) {

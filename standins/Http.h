@@ -30,6 +30,7 @@ inline constexpr int Ok = 200;
 inline constexpr int Found = 302;
 inline constexpr int BadRequest = 400;
 inline constexpr int Unauthorized = 401;
+inline constexpr int Forbidden = 403;
 inline constexpr int NotFound = 404;
 inline constexpr int InternalError = 500;
 inline constexpr int Unavailable = 503;

@@ -30,7 +30,8 @@ std::optional<QString> SolvaneMobileVede::start()
     mobile.setNetworkAllowed(!stored.networkDisabled);
     app.bMuteSounds = stored.muteSounds;
     mobile.initDataModel();
-    instances.database.sync.run().restore(stored.loggedInBefore, stored.twoWaySync);
+    const StartSettings account = StartSettings::readAccount(*platform.accounts);
+    instances.database.sync.run().restore(account.loggedInBefore, account.twoWaySync);
     mobile.bNotifications = stored.notifications;
     mobile.strNotifyTime = stored.notifyTime;
     app.showCommitmentRitualsOnly = stored.focusMode;

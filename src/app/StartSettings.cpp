@@ -7,6 +7,11 @@
 
 using namespace Qt::StringLiterals;
 
+StartSettings StartSettings::readAccount(const SettingsStore &stored)
+{
+    return {.loggedInBefore = stored.isOn(Setting::LOGGED_IN_BEFORE), .twoWaySync = stored.isOn(Setting::TWO_WAY_SYNC)};
+}
+
 StartSettings StartSettings::read(const SettingsStore &stored)
 {
     const auto flag = [&](QLatin1StringView key, bool otherwise) {
@@ -32,8 +37,6 @@ StartSettings StartSettings::read(const SettingsStore &stored)
         .skipSignUp = flag(Setting::SKIP_SIGN_UP, false),
         .networkDisabled = flag(Setting::DISABLE_NETWORK, false),
         .muteSounds = flag(Setting::NO_SOUNDS, false),
-        .loggedInBefore = flag(Setting::LOGGED_IN_BEFORE, false),
-        .twoWaySync = flag(Setting::TWO_WAY_SYNC, false),
         .notifications = flag(Setting::ENABLE_NOTIFICATIONS, false),
         .notifyTime = time(Setting::NOTIFY_TIME, u"9:00 PM"_s),
         .focusMode = flag(Setting::COMMITMENT_MODE, false),

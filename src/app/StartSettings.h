@@ -14,14 +14,16 @@ struct StartSettings {
     bool skipSignUp = false;
     bool networkDisabled = false;
     bool muteSounds = false;
-    bool loggedInBefore = false;
-    bool twoWaySync = false;
+    bool loggedInBefore = false; ///< Of the account.
+    bool twoWaySync = false;     ///< Of the account.
     bool notifications = false;
     QString notifyTime;
     bool focusMode = false;
     std::optional<StatusIcon> lastSyncMode; ///< None: the icon keeps its own.
     int pearlType = 0;
 
-    /// Each key with the default that stands for it while it is missing or unreadable.
+    /// Each key of the device with the default that stands for it while it is missing or unreadable.
     [[nodiscard]] static StartSettings read(const SettingsStore &stored);
+    /// The same for the keys that belong to the account; the others keep their defaults.
+    [[nodiscard]] static StartSettings readAccount(const SettingsStore &stored);
 };

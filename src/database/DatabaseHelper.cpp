@@ -10,37 +10,88 @@ using namespace Qt::StringLiterals;
 
 DatabaseHelper::DatabaseHelper(const Context &context)
     : tables(context), sync(context, tables, downloads), downloads(context, tables, sync.run()),
-      account(context, tables, sync.run()), _context(context)
+      account(context, tables, sync.run(), std::bind_front(&DatabaseHelper::takeAccount, this)), _context(context)
 {
 }
 
 void DatabaseHelper::initializeDatabase()
 {
     SqlConnection &connection = tables.sqlConnection;
-    const QString path = _context.platform.folders.file(Schema::FILE_NAME);
-    const auto refuse = [this, path](const QString &reason) {
-        _failure = u"The database %1 cannot be opened: %2"_s.arg(path, reason);
-    };
-    if (const auto reason = connection.open(path)) {
-        refuse(*reason);
+    if (const auto reason = open(_context.account().openFile())) {
+        _failure = reason;
         return;
     }
-    connect(&connection, &SqlConnection::unusable, this, [this, refuse](const QString &reason) {
-        refuse(reason);
+    connect(&connection, &SqlConnection::unusable, this, [this](const QString &reason) {
+        _failure = u"The database %1 cannot be opened: %2"_s.arg(path(), reason);
         emit failed();
     });
     connect(&connection, &SqlConnection::statementFailed, this,
             [this](const QString &description) { _context.mobile.utils.errorLogs(description); });
     connect(&connection, &SqlConnection::changeLost, this, &DatabaseHelper::reportLostChange);
     _context.app.setLookup(std::bind_front(&DatabaseHelper::holds, this));
-    _context.app.username = tables.user.getUsername();
+    prepareOpened();
+    connect(&connection, &SqlConnection::recordsChanged, this, &DatabaseHelper::listsStale);
+}
 
+std::optional<QString> DatabaseHelper::open(const QString &file)
+{
+    const QString path = _context.platform.folders.file(file);
+    if (const auto reason = tables.sqlConnection.open(path))
+        return u"The database %1 cannot be opened: %2"_s.arg(path, *reason);
+    return std::nullopt;
+}
+
+QString DatabaseHelper::path() const
+{
+    return _context.platform.folders.file(_context.account().openFile());
+}
+
+void DatabaseHelper::prepareOpened()
+{
+    SqlConnection &connection = tables.sqlConnection;
+    _context.app.username = tables.user.getUsername();
     // While the user's own switch is unconfirmed, values in the other layout mean that it was cut short.
     if (_context.settings().isOn(Setting::START_WEEK_DUBIOUS))
         connection.transaction([this] { tables.logs.fixupGoalLogsForStartWeekChange(); });
     else if (tables.logs.holdsForeignLayout()) // so that a start with nothing to convert need not wait for the check
         connection.transaction([this] { tables.logs.convertForeignLayout(); });
-    connect(&connection, &SqlConnection::recordsChanged, this, &DatabaseHelper::listsStale);
+}
+
+bool DatabaseHelper::takeAccount(const QString &username)
+{
+    AccountFiles &files = _context.account();
+    const QString left = files.openFile();
+    // A file that the index gives to nobody is the device's first, whose user row names its account, if any.
+    const std::optional<QString> owner = files.ownerOf(left) ? files.ownerOf(left) : tables.user.getUsername();
+    if (!owner || owner->isEmpty() || username.isEmpty() || *owner == username)
+        return true;
+
+    // What the old account holds or waits to store goes to its own file first; whatever that asks to send is dropped
+    // with the rest, and waits there for the account's next run.
+    downloads.leaveAccount();
+    sync.abandonRun();
+    tables.sqlConnection.close();
+    emit accountLeft();
+    // From here on a start opens the new account's file, even before it has been made.
+    const QString taken = files.fileOf(username).value_or(files.newFile());
+    std::optional<QString> reason = u"its place could not be noted"_s;
+    if (files.open(taken, username, *owner) && !(reason = open(taken))) {
+        prepareOpened();
+        sync.run().restore(files.isOn(Setting::LOGGED_IN_BEFORE), files.isOn(Setting::TWO_WAY_SYNC));
+        _context.app.setUniqueID(files.text(Setting::UNIQUE_ID).value_or(QString()));
+        emit accountTaken();
+        emit listsStale();
+        return true;
+    }
+    _context.mobile.utils.errorLogs(reason.value_or(QString()));
+    if (files.openFile() != left)
+        std::ignore = files.open(left, *owner, username);
+    if (const auto lost = open(left)) {
+        _failure = lost;
+        emit failed();
+    }
+    prepareOpened();
+    return false;
 }
 
 void DatabaseHelper::attemptDatabaseFixup()

@@ -17,6 +17,13 @@ public:
     /// Names the file that could not be opened or turned out to be damaged, and the reason.
     [[nodiscard]] const std::optional<QString> &failure() const { return _failure; }
 
+    /// Before an accepted sign-in or sign-up: when this device's records belong to another account, opens the file of
+    /// `username` in place of theirs, which stays as it is. False when that file cannot be opened; the old one then
+    /// stays open.
+    [[nodiscard]] bool takeAccount(const QString &username);
+    /// The database file that is open.
+    [[nodiscard]] QString path() const;
+
     /// After a reset of the server, marks the records with local keys for upload.
     void attemptDatabaseFixup();
     void dumpDatabaseToFiles(const QString &folder, const QString &firstColumn);
@@ -32,8 +39,16 @@ signals:
     void listsStale();
     /// The file that is open turned out to be unusable, and is no longer written to: the app cannot go on.
     void failed();
+    /// The old account's file is closed, and another's is about to be opened: nothing that was asked for under the old
+    /// one may go on.
+    void accountLeft();
+    /// The new account's file is open, and its values are in place.
+    void accountTaken();
 
 private:
+    [[nodiscard]] std::optional<QString> open(const QString &file);
+    /// What every opened file needs before the app reads it.
+    void prepareOpened();
     [[nodiscard]] bool holds(RecordKind kind, const QString &key);
     void reportLostChange();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "enum/Constants.h"
+
 #include <QString>
 
 #include <array>
@@ -9,7 +11,7 @@
 /// The indexes are this device's own: they serve the app's queries, are made at any opening that finds them
 /// missing, and files without them work all the same.
 namespace Schema {
-inline constexpr QLatin1StringView FILE_NAME{"tovira_1.0.db"};
+inline constexpr QLatin1StringView FILE_NAME = Constants::DATABASE_FILE;
 
 /// Also waits for the journal's removal, which is what makes a commit survive a power cut.
 inline constexpr QLatin1StringView DURABILITY{"PRAGMA synchronous = EXTRA"};

@@ -44,8 +44,22 @@ std::optional<QString> verdictOn(const QString &path)
 
 SqlConnection::~SqlConnection()
 {
+    release();
+}
+
+void SqlConnection::close()
+{
+    Q_ASSERT_X(!_inTransaction, "SqlConnection::close", "a transaction is open");
+    emit aboutToChange();
+    release();
+    _check = Check::Running;
+    _doomed = _recordsChanged = false;
+}
+
+void SqlConnection::release()
+{
     if (_verdict.valid())
-        _verdict.wait();
+        _verdict.get();
     const QString name = _database.connectionName();
     _prepared.clear();
     _database = {};

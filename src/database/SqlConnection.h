@@ -27,6 +27,8 @@ public:
     /// Opens or creates the file and starts its check. Gives the reason when it cannot; the file is then untouched.
     /// A file that lacks a table is checked and completed at once, since it could not be read before.
     [[nodiscard]] std::optional<QString> open(const QString &path);
+    /// Lets what waits to be stored go to the file that is open, and closes it, so that another can be opened.
+    void close();
     /// Waits for the check, and then ensures the tables and the indexes. False when the file cannot be written to.
     bool awaitCheck();
 
@@ -75,6 +77,7 @@ private:
     enum class Check { Running, Passed, Failed };
 
     [[nodiscard]] std::optional<QString> complete(const std::optional<QString> &verdict);
+    void release();
     int change(const QString &sql, std::span<const QVariant> parameters);
     QSqlQuery *run(const QString &sql, std::span<const QVariant> parameters);
     void fail(const QString &sql, const QSqlQuery &query);

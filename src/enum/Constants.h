@@ -13,6 +13,8 @@ inline constexpr QLatin1StringView BW_HELP{"help"};
 inline constexpr QLatin1StringView BW_NEWUSER{"newuser"};
 inline constexpr QLatin1StringView PEARL_DIR{"assets/pearls/"};
 inline constexpr QLatin1StringView FEATURES_DIR{"assets/images/features/"};
+/// The database file of the account that first used this device, or of its records without an account.
+inline constexpr QLatin1StringView DATABASE_FILE{"tovira_1.0.db"};
 } // namespace Constants
 
 /// The store and the platform that this build is meant for.

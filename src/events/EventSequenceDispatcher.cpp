@@ -27,6 +27,13 @@ void EventSequenceDispatcher::eventFinished()
     send();
 }
 
+void EventSequenceDispatcher::abandon()
+{
+    _events.clear();
+    _ended = {};
+    _finished.reset();
+}
+
 void EventSequenceDispatcher::eventFailure()
 {
     _events.clear();

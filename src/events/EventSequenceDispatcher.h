@@ -36,6 +36,8 @@ public:
     void eventFinished();
     /// Drops the remaining events and ends.
     void eventFailure();
+    /// Drops the remaining events, and stops listening without ending.
+    void abandon();
 
 private:
     EventDispatcher &_dispatcher;

@@ -18,13 +18,21 @@ QString sentenceFor(const NotifyVO &status)
                : u"Email has been verified and can be used for notifications."_s;
 }
 
+NotifyVO unknownState()
+{
+    return {.email = u"None Specified"_s,
+            .emailstatusmsg = u"You will need to sign in/up if you want to enable email reports!"_s};
+}
+
 } // namespace
 
-AccountAnswers::AccountAnswers(const Context &context)
-    : _context(context), _notifyVO{.email = u"None Specified"_s,
-                                   .emailstatusmsg =
-                                       u"You will need to sign in/up if you want to enable email reports!"_s}
+AccountAnswers::AccountAnswers(const Context &context) : _context(context), _notifyVO(unknownState()) {}
+
+void AccountAnswers::forgetAccount()
 {
+    _notifyVO = unknownState();
+    _context.mobile.nLatestEmailNotificationStatus = -1;
+    emit notifyVOChanged();
 }
 
 void AccountAnswers::showEmailMessage(const QString &message)

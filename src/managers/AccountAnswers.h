@@ -15,6 +15,8 @@ public:
     explicit AccountAnswers(const Context &context);
 
     [[nodiscard]] const NotifyVO &notifyVO() const { return _notifyVO; }
+    /// Another account has signed in, whose e-mail state is yet to be asked for.
+    void forgetAccount();
     /// Puts a sentence of the app's own in place of the server's status.
     void showEmailMessage(const QString &message);
 

@@ -19,6 +19,8 @@ AppsEventMap::AppsEventMap(Instances &instances) : EventMap(instances)
     on(DatabaseSyncEvent::DUMPDATABASE, [this](auto &e) { database.dumpDatabaseToFiles(e.path, e.col1); });
     on(MobileEvent::DBRESET, [this](auto &) { database.attemptDatabaseFixup(); });
     connect(&database, &DatabaseHelper::listsStale, this, &AppsEventMap::loadLists);
+    connect(&database, &DatabaseHelper::accountLeft, this, [this] { gaeService.forgetCalls(); });
+    connect(&database, &DatabaseHelper::accountTaken, this, [this] { goals.forgetAccount(); });
 
     routeRecords();
     routeLogs();

@@ -71,7 +71,7 @@ void MainEventMap::routeSettings()
             setting(u"settings/synctype"_s, "synctype", e.synctype),
             [this, on = e.synctype == 1] {
                 if (on == context.mobile.b2WaySync())
-                    context.settings().saveValue(Setting::TWO_WAY_SYNC_DUBIOUS, false);
+                    context.account().saveValue(Setting::TWO_WAY_SYNC_DUBIOUS, false);
             },
             SyncServer::Report::InLog);
     });

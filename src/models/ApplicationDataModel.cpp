@@ -21,7 +21,7 @@ int largestPearlWithin(int room)
 } // namespace
 
 ApplicationDataModel::ApplicationDataModel(Platform &platform)
-    : RecordKeys(*platform.settings, platform.random), SyncFeedback(*platform.clock), _platform(platform),
+    : RecordKeys(*platform.accounts, platform.random), SyncFeedback(*platform.clock), _platform(platform),
       _dateDealings(*platform.clock)
 {
     setPearlType(PearlImages::DEFAULT_STYLE);

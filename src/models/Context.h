@@ -13,6 +13,8 @@ struct Context {
 
     [[nodiscard]] Clock &clock() const { return *platform.clock; }
     [[nodiscard]] SettingsStore &settings() const { return *platform.settings; }
+    /// What belongs to the signed-in account rather than to the device.
+    [[nodiscard]] AccountFiles &account() const { return *platform.accounts; }
 
     template <class Event>
     void send(const Event &event) const

@@ -20,13 +20,15 @@ Platform Platform::desktop(const Deployment &deployment, const DeviceFacts &devi
     std::shared_ptr<UserTimers> timers;
     if (QFileInfo(notifier).isExecutable())
         timers = SystemdUserTimers::ofSession();
+    const auto settings = std::make_shared<FileSettingsStore>(folders.file(u"settings.ini"_s));
     return {
         .deployment = deployment,
         .device = device,
         .folders = folders,
         .random = QRandomGenerator::securelySeeded(),
         .clock = clock,
-        .settings = std::make_shared<FileSettingsStore>(folders.file(u"settings.ini"_s)),
+        .settings = settings,
+        .accounts = std::make_shared<AccountFiles>(folders.file(u"accounts.json"_s), *settings),
         .sound = std::make_shared<SystemSoundPlayer>(),
         .http = http,
         .reachability = std::make_shared<HttpReachabilityMonitor>(*http, *clock, QUrl(deployment.BASE_URL)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AccountFiles.h"
 #include "platform/Clock.h"
 #include "platform/CredentialStore.h"
 #include "platform/Deployment.h"
@@ -22,6 +23,8 @@ struct Platform {
     QRandomGenerator random;
     std::shared_ptr<Clock> clock;
     std::shared_ptr<SettingsStore> settings;
+    /// The database file that is open, and the values of its account.
+    std::shared_ptr<AccountFiles> accounts;
     std::shared_ptr<SoundPlayer> sound;
     std::shared_ptr<HttpClient> http;
     std::shared_ptr<ReachabilityMonitor> reachability;

@@ -11,6 +11,7 @@ SyncServer::SyncServer(const Context &context, SyncRun &run)
 
 void SyncServer::send(Call call)
 {
+    call.account = _account;
     const Lane lane = call.lane;
     callsIn(lane).push_back(std::move(call));
     // Later, when the transaction that asked for it has been stored or undone.
@@ -24,6 +25,7 @@ void SyncServer::sendNext(Call call)
         send(std::move(call));
         return;
     }
+    call.account = _account;
     std::deque<Call> &calls = callsIn(call.lane);
     calls.insert(calls.begin() + 1 + _followUps++, std::move(call));
 }
@@ -35,7 +37,8 @@ bool SyncServer::isIdle() const
 
 void SyncServer::startFirst(Lane lane)
 {
-    const std::optional<ServerRequest> request = callsIn(lane).front().request();
+    const Call &first = callsIn(lane).front();
+    const std::optional<ServerRequest> request = first.account == _account ? first.request() : std::nullopt;
     if (!request) {
         finishFirst(lane);
         return;
@@ -44,7 +47,10 @@ void SyncServer::startFirst(Lane lane)
     _context.platform.http->send(request->toHttp(_context.platform.deployment.BASE_URL), this,
                                  [this, lane, sent = *request](const HttpResult &result) {
                                      _concluding = lane;
-                                     conclude(callsIn(lane).front(), sent, result);
+                                     if (callsIn(lane).front().account == _account)
+                                         conclude(callsIn(lane).front(), sent, result);
+                                     else
+                                         _context.send(ServerActivity{ServerActivity::SUCCESS});
                                      _concluding.reset();
                                      finishFirst(lane);
                                  });
@@ -83,7 +89,8 @@ void SyncServer::recordFailure(const Call &call, const QString &fault)
 void SyncServer::finishFirst(Lane lane)
 {
     std::deque<Call> &calls = callsIn(lane);
-    Sequence sequence = calls.front().sequence;
+    // The queue of a run of another account has been dropped, and the same queue may now run for the new one.
+    Sequence sequence = calls.front().account == _account ? calls.front().sequence : nullptr;
     if (const qsizetype followUps = std::exchange(_followUps, 0); followUps && sequence)
         std::swap(sequence, calls.at(followUps).sequence);
     callsIn(lane).pop_front();

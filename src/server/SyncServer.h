@@ -25,6 +25,8 @@ public:
         std::function<void()> failed;
         Report report = Report::OnStrip;
         Sequence sequence = nullptr;
+        /// Set by `send`: the account for which it was asked.
+        int account = 0;
     };
 
     /// `run` hears of every failure that a report names.
@@ -35,6 +37,9 @@ public:
     /// the same handler sent so. The answered call's sequence ends with the last of them.
     void sendNext(Call call);
     [[nodiscard]] bool isIdle() const;
+    /// Another account has signed in. What was asked for before is not sent, and the answers to what is under way go
+    /// unread: they would go to the new account's records, or to its session.
+    void forgetCalls() { ++_account; }
     [[nodiscard]] const GaeParser &parser() const { return _parser; }
 
 private:
@@ -51,4 +56,5 @@ private:
     std::array<std::deque<Call>, 2> _lanes;
     std::optional<Lane> _concluding;
     qsizetype _followUps = 0;
+    int _account = 0;
 };

@@ -1,6 +1,7 @@
 #include "standins/sync/SyncServer.h"
 
 #include "standins/sync/Answers.h"
+#include "standins/sync/Ownership.h"
 
 using namespace Qt::StringLiterals;
 
@@ -68,12 +69,18 @@ std::optional<Response> SyncServer::handleRecords(const Request &request, const 
     const bool isComment = &kind == &Kind::Comments;
     if (request.is(u"GET", kind.table + u".xml"_s))
         return entities(_records.list(account, kind, request.fields, _listOrder));
-    if (isComment && request.is(u"POST", u"comments.xml"))
+    // Lists only ever hold the session's own account; no upload or deletion reaches into another.
+    if (isComment && request.is(u"POST", u"comments.xml")) {
+        if (!keepsTo(account, {}, request.fields))
+            return errorResult(Status::Forbidden);
         return putComment(account, request.fields[u"key"_s], request.fields);
+    }
 
     const QString key = keyIn(request, kind);
     if (key.isEmpty())
         return std::nullopt;
+    if ((request.method == u"PUT" || request.method == u"DELETE") && !keepsTo(account, key, request.fields))
+        return errorResult(Status::Forbidden);
     Fields confirmation{{u"kind"_s, kind.name}, {u"key"_s, key}};
     if (request.method == u"PUT") {
         if (isComment)

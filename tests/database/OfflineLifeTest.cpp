@@ -9,7 +9,7 @@ const QString RUN = u"Run"_s;
 /// A device that has an identity on a server which it cannot reach, so its new records get server-form keys.
 void giveIdentity(Device &device)
 {
-    device->platform.settings->saveValue(u"uniqueid"_s, u"u7"_s);
+    device->platform.accounts->saveValue(u"uniqueid"_s, u"u7"_s);
     device.restart();
 }
 

@@ -10,7 +10,7 @@ TEST(RecordKeys, TakeServerFormOnceThereIsAnIdentifier)
     EXPECT_EQ(keys.getUniqueKeyByString(u"Run"_s, RecordKind::Goal), std::nullopt);
     EXPECT_EQ(keys.newLogKey(215, u"Run"_s), u"__LOCAL__215_Run"_s);
 
-    device->platform.settings->setValue(u"uniqueid"_s, u"u7"_s);
+    device->platform.accounts->setValue(u"uniqueid"_s, u"u7"_s);
     const std::pair<QString, const char *> names[] = {
         {u"Read books!"_s, "VAR_u7__Readbooks21_[0-9]{1,4}"},
         {u"Café.~"_s, "VAR_u7__CafC3A9_[0-9]{1,4}"},

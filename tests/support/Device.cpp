@@ -227,7 +227,7 @@ QString Device::pearls(const QString &name, QDate first, int days) const
 
 QStringList Device::sql(const QString &statement) const
 {
-    return runSql(path(Schema::FILE_NAME), statement);
+    return runSql(_app ? _app->instances.database.path() : path(Schema::FILE_NAME), statement);
 }
 
 int Device::rowOf(const QString &name) const

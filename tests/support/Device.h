@@ -85,7 +85,8 @@ public:
     /// In the letters of `mark`, read by paging. `Keys::AWESOME_NAME` gives the awesome row.
     [[nodiscard]] QString pearls(const QString &name, QDate first, int days = DAYS_PER_WEEK) const;
 
-    /// Runs SQL on the file through a connection of its own; gives each row with "|" between its columns.
+    /// Runs SQL on the open file, or the first while the app is stopped, through a connection of its own; gives each
+    /// row with "|" between its columns.
     QStringList sql(const QString &statement) const;
 
     static inline const QString USER = u"ada@example.org"_s;

@@ -16,7 +16,8 @@ bool isValid(const EntityList &answer)
 
 } // namespace
 
-Account::Account(const Context &context, Tables &tables, SyncRun &run) : _context(context), _tables(tables), _run(run)
+Account::Account(const Context &context, Tables &tables, SyncRun &run, TakeAccount takeAccount)
+    : _context(context), _tables(tables), _run(run), _takeAccount(std::move(takeAccount))
 {
 }
 
@@ -68,6 +69,10 @@ void Account::signInWith(const std::optional<Credentials> &credentials)
 void Account::getSignInResults(const EntityList &answer)
 {
     _signingIn = false;
+    if (isValid(answer) && !_takeAccount(answer.first().text(u"username"))) {
+        refuse(LoginEvent::SERVERFAIL_LOGIN);
+        return;
+    }
     if (!isValid(answer)) {
         _run.noteSessionRefused();
         refuse(answer.isEmpty()                               ? LoginEvent::SERVERFAIL_LOGIN
@@ -87,6 +92,10 @@ void Account::getSignUpResults(const EntityList &answer)
     if (!isValid(answer)) {
         const bool taken = answer.value(0).text(u"error") == u"username_inuse";
         refuse(taken ? LoginEvent::USERNAME_INUSE : LoginEvent::SERVERFAIL_REGISTER);
+        return;
+    }
+    if (!_takeAccount(answer.first().text(u"username"))) {
+        refuse(LoginEvent::SERVERFAIL_REGISTER);
         return;
     }
     accept(answer.first(), false);
@@ -113,7 +122,7 @@ void Account::accept(const Entity &answer, bool signIn)
         takeIdentifier(answer.text(u"uniqueid"), !signIn);
     });
     // A choice that the server has not taken yet stands, and is sent again.
-    const bool twoWayChosen = _context.settings().isOn(Setting::TWO_WAY_SYNC_DUBIOUS);
+    const bool twoWayChosen = _context.account().isOn(Setting::TWO_WAY_SYNC_DUBIOUS);
     if (!twoWayChosen)
         _run.setTwoWay(!signIn || answer.integer(u"twowaysync") == 1);
     _context.send(LoginEvent{.type = LoginEvent::LOGIN_SUCCESS});

@@ -8,7 +8,10 @@
 /// A request that failed counts as an answer without an entity.
 class Account : public QObject {
 public:
-    Account(const Context &context, Tables &tables, SyncRun &run);
+    /// Opens the file of the account that an answer names, before anything is stored for it; false when it cannot.
+    using TakeAccount = std::function<bool(const QString &username)>;
+
+    Account(const Context &context, Tables &tables, SyncRun &run, TakeAccount takeAccount);
 
     /// Ends every load of the lists. The first of a run starts the automatic sign-in.
     void loadedFromDB();
@@ -33,6 +36,7 @@ private:
     Context _context;
     Tables &_tables;
     SyncRun &_run;
+    TakeAccount _takeAccount;
     bool _bLoginTried = false;
     bool _signingIn = false; ///< An automatic sign-in is waiting for the keyring or for its answer.
     bool _sessionLost = false;

@@ -77,6 +77,13 @@ void PopulateDatabase::storeHeldLogs()
     refreshShownWeek(logs);
 }
 
+void PopulateDatabase::leaveAccount()
+{
+    storeHeldLogs();
+    _heldLogs.clear();
+    _refusedDeletes.clear();
+}
+
 /// A tap works on the week as shown, so a shown week that may have changed is read again at once.
 void PopulateDatabase::refreshShownWeek(const GoalLogList &logs)
 {

@@ -24,6 +24,8 @@ public:
     void mergeBeforeUpload(const EntityList &entities, bool awesome);
     /// Stores the held answers of week logs. A failure to store them fails the run.
     void storeHeldLogs();
+    /// Before another account's file is opened: stores what is held in the old one, and forgets what it noted of it.
+    void leaveAccount();
 
     /// Stores the sample rituals that come with the app as if the server had listed them.
     void populateGoalsFromSample();

@@ -13,7 +13,7 @@ constexpr auto PAUSE_BETWEEN_PHASES = 500ms;
 }
 
 SyncEngine::SyncEngine(const Context &context, Tables &tables, PopulateDatabase &downloads)
-    : _context(context), _run(context.settings()), _tables(tables), _downloads(downloads), _queue(context.dispatcher),
+    : _context(context), _run(context.account()), _tables(tables), _downloads(downloads), _queue(context.dispatcher),
       _pause(context.clock())
 {
     context.app.followSync(_run);
@@ -82,6 +82,17 @@ void SyncEngine::storeSyncTime(const EntityList &status)
         _run.fail(u"no usable answer to sync/finish, so the sync time stays"_s);
     if (!_run.failed())
         _tables.sqlConnection.transaction([&] { _tables.user.setLastSyncTime(status.first().text(u"servertime")); });
+}
+
+void SyncEngine::abandonRun()
+{
+    _pause.stop();
+    _queue.abandon();
+    _anotherRunFollows = _downloading = false;
+    if (!_run.inProgress())
+        return;
+    _run.fail(u"another account signed in"_s);
+    _run.end();
 }
 
 void SyncEngine::cleanupLocalChanges()

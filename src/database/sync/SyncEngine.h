@@ -28,6 +28,8 @@ public:
     void syncStepDone(int nextStep);
     /// The answer to the run's last request.
     void storeSyncTime(const EntityList &status);
+    /// Another account signs in: a run of the old one ends at once, as failed, and nothing of it goes on.
+    void abandonRun();
 
     void startTestConnection();
     /// An answer without an entity leaves the test running and shows that it failed.

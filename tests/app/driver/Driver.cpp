@@ -10,7 +10,8 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 /// Loaded into the real program through QT_QPA_GENERIC_PLUGINS=driver:FIRST_STEP, it plays steps and syncs without
-/// pause, and prints each step's number when that has returned.
+/// pause, and prints each step's number when that has returned. With driver:as:USER it only signs in as that user,
+/// and prints 0 when it has asked to.
 class Driver : public QGenericPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
@@ -18,6 +19,8 @@ class Driver : public QGenericPlugin {
 public:
     QObject *create(const QString & /*name*/, const QString &firstStep) override
     {
+        if (firstStep.startsWith(u"as:"))
+            _user = firstStep.mid(3);
         _step = firstStep.toInt();
         auto *timer = new QTimer;
         timer->callOnTimeout(this, &Driver::play);
@@ -32,6 +35,15 @@ private:
         SolvaneMobileVede &application = SolvaneMobileVede::getInstance();
         if (!application.mobile.initialLoadDone)
             return;
+        if (!_user.isEmpty()) {
+            if (!std::exchange(_signedIn, true)) {
+                application.context.send(
+                    LoginEvent{.type = LoginEvent::SIGNIN, .user1 = _user, .pass1 = SHA1::hash(u"secret"_s)});
+                std::printf("0\n");
+                std::fflush(stdout);
+            }
+            return;
+        }
         if (!std::exchange(_signedIn, true))
             application.context.send(LoginEvent{
                 .type = LoginEvent::SIGNIN, .user1 = u"ada@example.org"_s, .pass1 = SHA1::hash(u"secret"_s)});
@@ -43,6 +55,7 @@ private:
         std::fflush(stdout);
     }
 
+    QString _user;
     int _step = 0;
     bool _signedIn = false;
 };

@@ -4,15 +4,19 @@
 TEST_F(Sync, ARunThatDownloadsNothingLeavesTheFirstSyncOfAnAccountToCome)
 {
     const QString other = otherAccountWithAHistory();
-
-    // The run after the sign-in has a log to upload, and the server wants no downloads.
     a.addRitual(RUN);
     a.signUp();
-    offline(a, [this] { a.mark(RUN, DAY, u"G"_s); });
-    server.setServerStatus(0);
-    server.clearRequests();
+    // The sign-in's own run fails before it has brought all of the account's history.
+    when(u"GET categories"_s, [] { return Fault::Refused; });
     a.signIn(other);
     ASSERT_FALSE(a->mobile.b2WaySync());
+    ASSERT_FALSE(a->mobile.bLoggedInBefore());
+
+    // The next run has a log to upload, and the server wants no downloads.
+    offline(a, [this] { a.mark(u"Swim"_s, DAY.addDays(1), u"G"_s); });
+    server.setServerStatus(0);
+    server.clearRequests();
+    EXPECT_TRUE(a.sync());
     // Only the weeks around each upload, which it merges with.
     EXPECT_EQ(sent(u"GET"_s), (QStringList{u"GET goallogs.xml"_s, u"GET awesomes.xml"_s}));
     EXPECT_EQ(sent(u"PUT"_s).size(), 2) << "The log and the awesome day";
@@ -21,7 +25,7 @@ TEST_F(Sync, ARunThatDownloadsNothingLeavesTheFirstSyncOfAnAccountToCome)
     server.setServerStatus(1);
     EXPECT_TRUE(a.sync());
     EXPECT_TRUE(a->mobile.bLoggedInBefore());
-    EXPECT_EQ(a.pearls(u"Swim"_s, DAY, 1), u"G"_s);
+    EXPECT_EQ(a.pearls(u"Swim"_s, DAY, 2), u"GG"_s);
 }
 
 TEST_F(Sync, AClearedTextIsSentAsAnEmptyField)

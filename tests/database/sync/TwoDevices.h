@@ -18,9 +18,10 @@ struct TwoDevices {
     {
         return {.baseUrl = server.baseUrl(), .now = {DAY.addDays(3), {12, 0}}};
     }
+    /// The records of the file that the device has open, which is its signed-in account's.
     [[nodiscard]] static QStringList contents(const Device &device)
     {
-        return Snapshot::ofFile(device.path(Schema::FILE_NAME)).lines();
+        return Snapshot::ofFile(device->instances.database.path()).lines();
     }
 
     /// What the week screen shows of each ritual on each date from `first` on, in the letters of `Device::mark`,

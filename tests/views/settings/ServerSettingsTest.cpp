@@ -121,7 +121,7 @@ TEST_F(ServerSettings, WithNetworkAccessOffNothingLeavesTheDeviceAndWhatWasChose
     device.restart();
     EXPECT_TRUE(device->mobile.loggedIn);
     EXPECT_FALSE(device->mobile.b2WaySync());
-    EXPECT_FALSE(device->platform.settings->isOn(u"2WaySyncDubious"_s));
+    EXPECT_FALSE(device->platform.accounts->isOn(u"2WaySyncDubious"_s));
 }
 
 TEST_F(ServerSettings, TwoWaySyncReachesTheServerAndIsKept)

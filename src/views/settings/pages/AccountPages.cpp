@@ -38,7 +38,7 @@ void AccountPages::setNetworkDisabled(bool disabled)
 
 void AccountPages::setTwoWaySync(bool on)
 {
-    settings().saveValue(Setting::TWO_WAY_SYNC_DUBIOUS, true);
+    context().account().saveValue(Setting::TWO_WAY_SYNC_DUBIOUS, true);
     context().send(NotificationEvent{.type = NotificationEvent::SETSYNCTYPE, .synctype = on ? 1 : 0});
     emit changed();
 }
