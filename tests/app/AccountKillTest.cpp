@@ -17,6 +17,18 @@ bool within(const QStringList &part, const QStringList &whole)
     return std::ranges::all_of(part, [&](const QString &line) { return whole.contains(line); });
 }
 
+/// The records in a database file; none in one that a kill left before its tables were made.
+QStringList linesOf(const QString &file)
+{
+    if (runSql(file, u"SELECT count(*) FROM sqlite_master"_s) == QStringList{u"0"_s})
+        return {};
+    return Snapshot::ofFile(file).lines();
+}
+
+/// A round that signs in as Bob, and how long it waits before the kill.
+constexpr int SWITCH_DONE_ROUND = 8;
+constexpr std::chrono::seconds SWITCH_TIME{8};
+
 } // namespace
 
 TEST(Program, LosesNoAccountsRecordsWhenKilledWhileItSwitchesAccounts)
@@ -53,7 +65,10 @@ TEST(Program, LosesNoAccountsRecordsWhenKilledWhileItSwitchesAccounts)
                         {{u"QT_PLUGIN_PATH"_s, QStringLiteral(SOLVANE_PLUGINS)},
                          {u"QT_QPA_GENERIC_PLUGINS"_s, u"driver:as:"_s + user}});
         ASSERT_TRUE(waitUntil([&] { return program.canReadLine(); })) << program.readAllStandardError().constData();
-        runFor(std::chrono::milliseconds(random.bounded(round < 4 ? 150 : 1200)));
+        // One round gives its switch far longer than it takes, so that a kill after a whole switch is among them
+        // however busy the machine is; the others are killed at a random moment of it.
+        runFor(round == SWITCH_DONE_ROUND ? SWITCH_TIME
+                                          : std::chrono::milliseconds(random.bounded(round < 4 ? 150 : 1200)));
         ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().constData();
         program.kill();
         ASSERT_TRUE(program.ends());
@@ -62,7 +77,7 @@ TEST(Program, LosesNoAccountsRecordsWhenKilledWhileItSwitchesAccounts)
         // Ada's file keeps all that she made, and every other file holds nothing but what Bob has.
         for (const QString &file : QDir(victim.path()).entryList({u"*.db"_s})) {
             ASSERT_EQ(runSql(victim.path(file), u"PRAGMA integrity_check"_s), QStringList{u"ok"_s}) << file;
-            const QStringList found = Snapshot::ofFile(victim.path(file)).lines();
+            const QStringList found = linesOf(victim.path(file));
             if (file == Schema::FILE_NAME)
                 ASSERT_THAT(found, testing::ContainerEq(ada));
             else
