@@ -1,10 +1,9 @@
 import QtQuick
 import Solvane
 
-// The ring around the item that has the keyboard: dark and light together, so that it shows on every ground and over
-// every pearl. It takes the place of its parent.
+// The ring around what has the keyboard: dark and light together, so that it shows on every ground, over every pearl
+// and on the bars alike.
 Rectangle {
-    anchors.fill: parent
     z: 10
     color: "transparent"
     border.width: 3
@@ -13,6 +12,7 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         anchors.margins: 3
+        radius: Math.max(0, parent.radius - 3)
         color: "transparent"
         border.width: 1
         border.color: Theme.light

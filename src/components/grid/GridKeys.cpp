@@ -16,6 +16,8 @@ void GridKeys::enter(int todayColumn)
 
 bool GridKeys::move(int key)
 {
+    if (key == Qt::Key_Home || key == Qt::Key_End)
+        return moveAlong(key == Qt::Key_Home ? -1 : 1);
     const int across = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
     const int down = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
     if (across == 0 && down == 0)
@@ -26,6 +28,19 @@ bool GridKeys::move(int key)
          line += down, slot += across) {
         if (reachable(line, slot)) {
             _line = line;
+            _slot = slot;
+            emit placeChanged();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GridKeys::moveAlong(int way)
+{
+    // The farthest place on the line, the nearer ones in turn when it cannot be reached.
+    for (int slot = way < 0 ? 0 : _grid.positions(); slot != _slot; slot -= way) {
+        if (reachable(_line, slot)) {
             _slot = slot;
             emit placeChanged();
             return true;

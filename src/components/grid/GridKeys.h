@@ -27,7 +27,8 @@ public:
 
     /// Comes into the grid where it last stood, or, the first time, on the first ritual's cell of today.
     Q_INVOKABLE void enter(int todayColumn);
-    /// Steps by an arrow key to the next place that way; false when there is none.
+    /// Steps by an arrow key to the next place that way, or by Home and End to the ends of the line; false when there
+    /// is none.
     Q_INVOKABLE bool move(int key);
     /// What a tap does on the place.
     Q_INVOKABLE void activate();
@@ -41,6 +42,7 @@ signals:
 private:
     /// Moves the place onto something on show; true when it had to.
     bool settle();
+    bool moveAlong(int way);
     [[nodiscard]] bool reachable(int line, int slot) const;
     [[nodiscard]] int firstRitual() const;
 

@@ -34,10 +34,13 @@ FocusScope {
         let ancestor = item;
         while (ancestor && ancestor !== scroller.contentItem)
             ancestor = ancestor.parent;
-        // The names and the pearls scroll; what has the keyboard is kept on show.
-        const top = item.mapToItem(scroller.contentItem, 0, 0).y;
-        if (ancestor)
-            scroller.contentY = Math.max(0, Math.min(scroller.contentY, top), top + item.height - scroller.height);
+        if (!ancestor)
+            return;
+        // The names and the pearls scroll; what has the keyboard is kept on show, with a little room around it.
+        const top = item.mapToItem(scroller.contentItem, 0, 0).y - Theme.smallGap;
+        const bottom = top + item.height + 2 * Theme.smallGap;
+        const wanted = Math.max(Math.min(scroller.contentY, top), bottom - scroller.height);
+        scroller.contentY = Math.max(0, Math.min(wanted, scroller.contentHeight - scroller.height));
     }
 
     activeFocusOnTab: !empty
@@ -194,6 +197,9 @@ FocusScope {
 
     FocusMark {
         parent: view.focused ?? view
+        anchors.fill: parent
         visible: view.focused !== null
+        // The letters and the awesome button are rounded; the names and the cells are not.
+        radius: view.keys.line < 0 ? Theme.radius : 0
     }
 }

@@ -55,7 +55,7 @@ TEST(WeekKeys, ATabletMarksFillsUpAndOpensAMonthWithKeysAlone)
     window.press(Qt::Key_Return);
     EXPECT_EQ(week.pearls(u"Run"_s, SUNDAY) + week.pearls(u"Read"_s, SUNDAY), u"BBBG...BBBB..."_s);
 
-    week.press({Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left});
+    week.press({Qt::Key_Down, Qt::Key_End, Qt::Key_Home});
     EXPECT_EQ(window.focused(), u"idRitual:Run"_s);
     window.press(Qt::Key_Up);
     EXPECT_EQ(window.focused(), u"idAwesomeButton"_s);
