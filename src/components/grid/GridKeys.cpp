@@ -2,6 +2,8 @@
 
 #include "components/WeekGrid.h"
 
+#include <algorithm>
+
 void GridKeys::enter(int todayColumn)
 {
     if (!_entered) {
@@ -10,8 +12,8 @@ void GridKeys::enter(int todayColumn)
         const int today = _grid.singleDay() ? (todayColumn == _grid.singleDay() ? 1 : 0) : todayColumn;
         _slot = reachable(_line, today) ? today : 0;
     }
-    if (!settle())
-        emit placeChanged();
+    settle();
+    emit placeChanged();
 }
 
 bool GridKeys::move(int key)
@@ -75,8 +77,9 @@ bool GridKeys::settle()
         return false;
     _slot = std::min(_slot, _grid.positions());
     // The nearest row below that is still on show, else the nearest above.
+    const int from = std::clamp(_line, static_cast<int>(Letters), _grid.rowCount() - 1);
     for (const int step : {1, -1}) {
-        for (int line = _line; line >= Letters && line < _grid.rowCount(); line += step) {
+        for (int line = from; line >= Letters && line < _grid.rowCount(); line += step) {
             if (reachable(line, _slot)) {
                 _line = line;
                 return true;

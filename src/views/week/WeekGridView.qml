@@ -44,8 +44,11 @@ FocusScope {
     }
 
     activeFocusOnTab: !empty
+    // Tab has come to the grid, where the item that had the keyboard may be hidden now.
+    onActiveFocusChanged: if (activeFocus)
+        keys.enter(screen.todayColumn)
     Window.onActiveFocusItemChanged: {
-        // Tab has come to the grid, or the item that had the keyboard has gone.
+        // The item that had the keyboard has gone.
         if (Window.activeFocusItem === view)
             keys.enter(screen.todayColumn);
     }

@@ -91,3 +91,24 @@ TEST(WeekKeys, APhoneMarksFillsUpAndOpensAMonthWithKeysAlone)
     EXPECT_EQ(week.screen().id(), ScreenId::ViewGoal);
     EXPECT_EQ(window.text(u"idGoalName"_s), u"Run"_s);
 }
+
+TEST(WeekKeys, TheKeyboardStaysOnWhatIsShown)
+{
+    Keyboard week(DeviceFacts::tablet());
+    Window &window = week.window();
+    window.press(Qt::Key_Tab, Qt::ShiftModifier);
+    window.press(Qt::Key_Down);
+    EXPECT_EQ(window.focused(), u"idPearl:Read, Wednesday"_s);
+
+    // Daily Focus Mode hides Read on Wednesday.
+    window.press(Qt::Key_Tab, Qt::ShiftModifier);
+    window.press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(window.focused(), u"idCommitmentMode"_s);
+    window.press(Qt::Key_Return);
+    for (int stop = 0; stop < 6 && !window.focused().startsWith(u"idPearl"_s); ++stop)
+        window.press(Qt::Key_Tab);
+    EXPECT_EQ(window.focused(), u"idPearl:Run, Wednesday"_s);
+
+    week.deleteRitual(u"Run"_s);
+    EXPECT_EQ(window.focused(), u"idAwesomeButton"_s) << "No ritual is due on Wednesday now";
+}
