@@ -64,8 +64,11 @@ void MainWindow::load(const QString &layout, const QVariantMap &properties)
     _engine.addImageProvider(u"rings"_s, new TargetRings);
     QQmlComponent component(&_engine, QUrl(u"qrc:/qml/Solvane/app/%1.qml"_s.arg(layout)));
     _window.reset(qobject_cast<QQuickWindow *>(component.createWithInitialProperties(properties)));
-    if (!_window)
+    if (!_window) {
         qCritical().noquote() << component.errorString();
+        return;
+    }
+    _window->installEventFilter(&_returnKey);
 }
 
 void MainWindow::followApplication(SolvaneMobileVede &application)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ReturnPressesButtons.h"
+
 #include <QQmlEngine>
 
 #include <memory>
@@ -25,5 +27,6 @@ private:
 
     /// Not an application engine, whose file selector would search for variants of each pearl that changes.
     QQmlEngine _engine;
+    ReturnPressesButtons _returnKey;
     std::unique_ptr<QQuickWindow> _window;
 };

@@ -35,16 +35,11 @@ FocusScope {
         ViewSkin {
             anchors.fill: parent
         },
-        Item {
-            id: body
-
-            anchors.top: bar.bottom
-            anchors.bottom: tabs.top
-            width: form.width
-        },
+        // Before the content, so that the Tab key goes through the controls in the order in which they stand.
         Rectangle {
             id: bar
 
+            z: 1
             width: form.width
             height: Theme.barHeight
             color: Theme.bar
@@ -78,6 +73,13 @@ FocusScope {
                 }
             }
         },
+        Item {
+            id: body
+
+            anchors.top: bar.bottom
+            anchors.bottom: tabs.top
+            width: form.width
+        },
         Loader {
             id: tabs
 
@@ -91,7 +93,7 @@ FocusScope {
         // A form on its way out takes no input, without looking disabled.
         MouseArea {
             anchors.fill: parent
-            z: 1
+            z: 2
             visible: !form.active
         }
     ]

@@ -1,11 +1,15 @@
 #include "components/WeekGrid.h"
 
+#include "components/SpokenMark.h"
 #include "components/Viewport.h"
 #include "presenter/MobileGoalsPresenter.h"
 
+#include <QAccessible>
 #include <QLocale>
 
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -51,6 +55,13 @@ int WeekGrid::rowCount() const
     return static_cast<int>(_presenter.dayGoals.size());
 }
 
+QString WeekGrid::spokenAt(int row, int position) const
+{
+    const PearlLook look = lookAt(row, position);
+    const QString day = weekdayName(columnAt(position), _context.app.firstDay());
+    return _presenter.goalListGrouped.value(row).name + u", "_s + day + u", "_s + spokenMark(look.pearl, look.rings);
+}
+
 QString WeekGrid::pictureOf(PearlLook look) const
 {
     return _context.app.getPearl(look.heading ? PearlImages::HEADER : static_cast<int>(look.pearl), true);
@@ -83,6 +94,7 @@ void WeekGrid::show(int singleDay)
         _toldColumns = std::move(columns);
         emit layoutChanged();
     }
+    _keys.follow();
 }
 
 void WeekGrid::tap(int row, int position)
@@ -92,7 +104,7 @@ void WeekGrid::tap(int row, int position)
     const int column = columnAt(position);
     const Pearl pearl = nextPearl(pearlAt(row, column));
     _pending.add({row + 1, column}, pearl);
-    emit pearlsChanged(row);
+    redrawPearls(row);
     if (pearl == Pearl::Gold)
         _context.app.play(Sound::Ritual);
 }
@@ -137,7 +149,14 @@ void WeekGrid::refreshRows()
     }
     if (cells != _toldRows)
         _names.setRows(_toldRows = std::move(cells));
-    emit pearlsChanged(-1);
+    redrawPearls(-1);
+}
+
+void WeekGrid::redrawPearls(int row)
+{
+    emit pearlsChanged(row);
+    if (QAccessible::isActive())
+        emit spokenChanged(row);
 }
 
 void WeekGrid::refreshAwesomeDays()

@@ -2,6 +2,7 @@
 
 #include "components/PendingTaps.h"
 #include "components/RowModel.h"
+#include "components/grid/GridKeys.h"
 
 #include "records/TargetDays.h"
 
@@ -40,6 +41,7 @@ class WeekGrid : public QObject {
     QML_UNCREATABLE("The week screen owns its grid")
     Q_PROPERTY(RowModel *names READ names CONSTANT)
     Q_PROPERTY(RowModel *awesomeDays READ awesomeDays CONSTANT)
+    Q_PROPERTY(GridKeys *keys READ keys CONSTANT)
     Q_PROPERTY(QStringList letters READ letters NOTIFY layoutChanged)
     /// The one column that is shown, or 0 for the whole week.
     Q_PROPERTY(int singleDay READ singleDay NOTIFY layoutChanged)
@@ -54,10 +56,13 @@ public:
 
     [[nodiscard]] RowModel *names() { return &_names; }
     [[nodiscard]] RowModel *awesomeDays() { return &_awesomeDays; }
+    [[nodiscard]] GridKeys *keys() { return &_keys; }
     /// The number of day columns on show: one for a single day, else the week's.
     [[nodiscard]] int positions() const { return _singleDay ? 1 : DAYS_PER_WEEK; }
     /// The cell of a row, counted from 0, in the day column at a position from 1. The first one shows the single day.
     [[nodiscard]] PearlLook lookAt(int row, int position) const;
+    /// A cell's ritual, day and mark, as a screen reader says them.
+    [[nodiscard]] QString spokenAt(int row, int position) const;
     /// The file of the "assets" folder that a cell's pearl, or a header's cell, shows; empty for none.
     [[nodiscard]] QString pictureOf(PearlLook look) const;
     /// The height of a row, counted from 0: 0 for a row that Daily Focus Mode hides.
@@ -81,10 +86,13 @@ signals:
     void layoutChanged();
     /// The pearls of a row, or of every row for -1, are drawn anew.
     void pearlsChanged(int row);
+    /// As `pearlsChanged`, for the cells' readers; only while a screen reader listens.
+    void spokenChanged(int row);
 
 private:
     [[nodiscard]] int columnAt(int position) const { return position == 1 && _singleDay ? _singleDay : position; }
     [[nodiscard]] Pearl pearlAt(int row, int column) const;
+    void redrawPearls(int row);
     void refreshRows();
     void refreshAwesomeDays();
 
@@ -100,4 +108,5 @@ private:
     QList<GridCell> _toldAwesomeDays;
     RowModel _names{GridCell::staticMetaObject};
     RowModel _awesomeDays{GridCell::staticMetaObject};
+    GridKeys _keys{*this};
 };

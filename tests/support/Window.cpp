@@ -113,10 +113,16 @@ void Window::type(const QString &name, const QString &text)
     settle();
 }
 
-void Window::press(Qt::Key key)
+void Window::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(quick(), key);
+    QTest::keyClick(quick(), key, modifiers);
     settle();
+}
+
+QString Window::focused() const
+{
+    const QQuickItem *item = quick()->activeFocusItem();
+    return item ? item->objectName() : QString();
 }
 
 void Window::drag(QPointF from, QPointF to, const std::function<void()> &whileHeld)

@@ -29,7 +29,9 @@ public:
     void tapAt(QPointF point);
     /// Taps a field and replaces its text.
     void type(const QString &name, const QString &text);
-    void press(Qt::Key key);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// The name of the item that has the keyboard; empty for none.
+    [[nodiscard]] QString focused() const;
     /// `whileHeld` runs at the end of the way, before the pointer lets go.
     void drag(QPointF from, QPointF to, const std::function<void()> &whileHeld = {});
     /// Drags from the middle of the window.

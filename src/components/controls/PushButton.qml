@@ -34,9 +34,15 @@ Button {
     background: Rectangle {
         radius: Theme.radius
         color: [Theme.field, Theme.gold, Theme.danger, Theme.tint][button.kind]
-        border.width: button.visualFocus ? 2 : button.kind === PushButton.Plain ? 1 : 0
-        border.color: button.visualFocus ? Theme.blue : Theme.line
+        border.width: button.kind === PushButton.Plain ? 1 : 0
+        border.color: Theme.line
         opacity: button.down ? 0.7 : button.hovered ? 0.88 : 1
+
+        FocusMark {
+            anchors.fill: parent
+            visible: button.visualFocus
+            radius: parent.radius
+        }
     }
     TextMetrics {
         id: whole

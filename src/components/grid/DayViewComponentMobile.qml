@@ -11,6 +11,10 @@ Item {
     required property int position
     readonly property string day: grid.dayNames[position - 1]
 
+    function itemAt(row: int): Item {
+        return cellRepeater.itemAt(row);
+    }
+
     width: Viewport.pearlSizeWeek
     height: cells.height
 
@@ -18,15 +22,14 @@ Item {
         id: cells
 
         Repeater {
+            id: cellRepeater
+
             model: column.grid.names
 
             DayViewItemRendererMobile {
-                id: cell
-
                 grid: column.grid
                 position: column.position
                 day: column.day
-                onClicked: column.grid.tap(cell.row, column.position)
             }
         }
     }

@@ -8,9 +8,15 @@ Column {
 
     required property WeekGrid grid
 
+    function itemAt(row: int): Item {
+        return nameRepeater.itemAt(row);
+    }
+
     width: Viewport.goalWidth
 
     Repeater {
+        id: nameRepeater
+
         model: column.grid.names
 
         GoalViewItemRendererMobile {

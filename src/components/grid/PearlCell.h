@@ -4,8 +4,8 @@
 
 #include <QQuickItem>
 
-/// What taps, screen readers and tests find of one pearl cell of the week grid. It draws nothing: `PearlGrid` draws
-/// the cell under it.
+/// What taps, the keyboard, screen readers and tests find of one pearl cell of the week grid. It draws nothing:
+/// `PearlGrid` draws the cell under it.
 class PearlCell : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -19,13 +19,20 @@ class PearlCell : public QQuickItem {
     Q_PROPERTY(QUrl rings READ rings STORED false)
 
 public:
-    explicit PearlCell(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit PearlCell(QQuickItem *parent = nullptr);
 
     [[nodiscard]] QUrl picture() const;
     [[nodiscard]] QUrl rings() const;
+    /// Its ritual, its day and its mark, as a screen reader says them.
+    [[nodiscard]] QString spokenName() const;
+    /// Does what a tap does.
+    Q_INVOKABLE void press();
 
 signals:
     void placeChanged();
+
+protected:
+    void componentComplete() override;
 
 private:
     WeekGrid *_grid = nullptr;

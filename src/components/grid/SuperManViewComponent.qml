@@ -6,6 +6,7 @@ Rectangle {
     id: row
 
     required property WeekGrid grid
+    readonly property Item button: awesomeButton
 
     implicitWidth: cells.width
     implicitHeight: Viewport.pearlSizeWeek
@@ -16,7 +17,11 @@ Rectangle {
         id: cells
 
         AwesomeButtonSkin {
+            id: awesomeButton
+
             objectName: "idAwesomeButton"
+            // The arrow keys reach it within the grid, which is one stop of the Tab key.
+            focusPolicy: Qt.NoFocus
             width: Viewport.goalWidth
             height: row.height
             text: "Awesomeness"

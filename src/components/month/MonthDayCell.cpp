@@ -1,19 +1,9 @@
 #include "components/month/MonthDayCell.h"
 
+#include "components/SpokenMark.h"
 #include "components/Viewport.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString markOf(const MonthCell &cell)
-{
-    if (cell.valstate != Pearl::None)
-        return cell.valstate == Pearl::Gold ? u"done"_s : u"rest day"_s;
-    return cell.dowtarget == Target::None ? u"no pearl"_s : u"target day, no pearl"_s;
-}
-
-} // namespace
 
 QUrl MonthDayCell::picture() const
 {
@@ -35,7 +25,7 @@ void MonthDayCell::follow()
     const bool inMonth = cell.day > 0;
     // Every cell changes at each page, and `QString::arg` costs more than the rest of the cell.
     const QString day = QString::number(cell.day);
-    QString description = inMonth ? day + u", "_s + markOf(cell) : QString();
+    QString description = inMonth ? day + u", "_s + spokenMark(cell.valstate, cell.dowtarget) : QString();
     setVisible(inMonth);
     if (cell.day == _day && description == _description)
         return;

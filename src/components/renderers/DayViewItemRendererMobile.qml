@@ -1,7 +1,7 @@
 import QtQuick
 import Solvane
 
-// The mark of one ritual on one day, for those who cannot look at it and for a tap. `PearlGrid` draws it.
+// The mark of one ritual on one day, for a tap and the keyboard. `PearlGrid` draws it, and its reader says it.
 PearlCell {
     id: cell
 
@@ -11,8 +11,6 @@ PearlCell {
     required property int rowHeight
     property string day
 
-    signal clicked
-
     objectName: "idPearl:" + label + ", " + day
     row: index
     width: Viewport.pearlSizeWeek
@@ -20,6 +18,4 @@ PearlCell {
     visible: rowHeight > 0
     Accessible.role: Accessible.Button
     Accessible.ignored: heading
-    Accessible.name: label + ", " + day
-    Accessible.onPressAction: clicked()
 }

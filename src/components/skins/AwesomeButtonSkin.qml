@@ -19,7 +19,12 @@ AbstractButton {
             anchors.margins: 3
             radius: Math.max(0, button.cornerRadius - 2)
             color: Theme.gold
-            opacity: button.down ? 0.5 : button.hovered || button.visualFocus ? 0.7 : 1
+            opacity: button.down ? 0.5 : button.hovered ? 0.7 : 1
+        }
+        FocusMark {
+            anchors.fill: parent
+            visible: button.visualFocus
+            radius: button.cornerRadius
         }
     }
     contentItem: Heading {

@@ -45,6 +45,15 @@ AbstractButton {
             color: button.checked ? Theme.blue : button.shapeColor
             opacity: button.checked || button.solid ? 1 : button.down ? 0.32 : button.lit ? 0.22 : 0.14
         }
+        FocusMark {
+            readonly property bool round: button.activeShape === ImageButtonSkin.EllipseShape
+
+            visible: button.visualFocus
+            anchors.centerIn: parent
+            width: button.width - (round ? 6 : 0)
+            height: round ? 36 : 42
+            radius: round ? height / 2 : Theme.radius + 2
+        }
     }
     contentItem: Item {
         Image {

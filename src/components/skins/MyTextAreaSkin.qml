@@ -35,6 +35,9 @@ FocusScope {
             font.family: Theme.textFont
             font.pixelSize: 15
             Accessible.name: skin.Accessible.name
+            // The Tab key moves on, as it does from any other field, rather than putting a tab into the text.
+            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
         }
     }
 }

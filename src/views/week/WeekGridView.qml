@@ -2,17 +2,75 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Solvane
 
-// The status strip, the day letters and the awesome row, over names and pearls that scroll together.
-Item {
+// The status strip, the day letters and the awesome row, over names and pearls that scroll together. For the Tab key
+// it is one stop, within which the arrow keys move.
+FocusScope {
     id: view
 
     required property UpdateGoals screen
     required property bool empty
     readonly property WeekGrid grid: screen.grid
+    readonly property GridKeys keys: grid.keys
+    // The item within that has the keyboard.
+    readonly property Item focused: activeFocus && Window.activeFocusItem !== view ? Window.activeFocusItem : null
     readonly property bool oneDay: grid.singleDay !== 0
     readonly property int gridWidth: Viewport.goalWidth + (oneDay || empty ? 1 : 7) * Viewport.pearlSizeWeek
     // A window that has been made narrower than the grid still shows all of it.
     readonly property real fit: Math.min(1, width / gridWidth)
+
+    function itemAt(line: int, slot: int): Item {
+        if (line === GridKeys.Letters)
+            return letters.itemAt(slot - 1);
+        if (line === GridKeys.Awesome)
+            return awesome.button;
+        return slot === 0 ? names.itemAt(line) : (dayColumns.itemAt(slot - 1) as DayViewComponentMobile).itemAt(line);
+    }
+
+    function focusPlace() {
+        const item = itemAt(keys.line, keys.slot);
+        if (!item)
+            return;
+        item.forceActiveFocus();
+        let ancestor = item;
+        while (ancestor && ancestor !== scroller.contentItem)
+            ancestor = ancestor.parent;
+        if (!ancestor)
+            return;
+        // The names and the pearls scroll; what has the keyboard is kept on show, with a little room around it.
+        const top = item.mapToItem(scroller.contentItem, 0, 0).y - Theme.smallGap;
+        const bottom = top + item.height + 2 * Theme.smallGap;
+        const wanted = Math.max(Math.min(scroller.contentY, top), bottom - scroller.height);
+        scroller.contentY = Math.max(0, Math.min(wanted, scroller.contentHeight - scroller.height));
+    }
+
+    activeFocusOnTab: !empty
+    // Tab has come to the grid, where the item that had the keyboard may be hidden now.
+    onActiveFocusChanged: if (activeFocus)
+        keys.enter(screen.todayColumn)
+    Window.onActiveFocusItemChanged: {
+        // The item that had the keyboard has gone.
+        if (Window.activeFocusItem === view)
+            keys.enter(screen.todayColumn);
+    }
+    Keys.onPressed: event => {
+        const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier;
+        if (plain && [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key)) {
+            if (!event.isAutoRepeat)
+                keys.activate();
+            event.accepted = true;
+        } else {
+            event.accepted = plain && keys.move(event.key);
+        }
+    }
+
+    Connections {
+        target: view.keys
+
+        function onPlaceChanged() {
+            if (view.activeFocus)
+                view.focusPlace();
+        }
+    }
 
     Item {
         width: view.width / view.fit
@@ -47,12 +105,16 @@ Item {
                     strip: view.screen.strip
                 }
                 WeekHeaderComponent {
+                    id: letters
+
                     visible: !view.oneDay && !view.empty
                     grid: view.grid
                     todayColumn: view.screen.todayColumn
                 }
             }
             SuperManViewComponent {
+                id: awesome
+
                 objectName: "idSuperManView"
                 visible: !view.empty
                 grid: view.grid
@@ -74,6 +136,8 @@ Item {
                 x: head.x
 
                 GoalViewComponent {
+                    id: names
+
                     objectName: "idGoalView"
                     grid: view.grid
                 }
@@ -95,6 +159,8 @@ Item {
                         id: days
 
                         Repeater {
+                            id: dayColumns
+
                             model: 7
 
                             DayViewComponentMobile {
@@ -130,5 +196,13 @@ Item {
                 }
             }
         }
+    }
+
+    FocusMark {
+        parent: view.focused ?? view
+        anchors.fill: parent
+        visible: view.focused !== null
+        // The letters and the awesome button are rounded; the names and the cells are not.
+        radius: view.keys.line < 0 ? Theme.radius : 0
     }
 }

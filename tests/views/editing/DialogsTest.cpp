@@ -244,3 +244,21 @@ TEST_F(Dialogs, CalloutsStandAtTheirButtonsAndCloseAtATap)
         EXPECT_FALSE(window.shows(callout));
     }
 }
+
+TEST_F(Dialogs, TheKeyboardMovesOnFromANoteAndSavesWithReturn)
+{
+    openRituals();
+    window.tap(u"addGoal"_s);
+    window.type(u"idName"_s, u"Swim"_s);
+    window.type(u"idDescription"_s, u"Laps"_s);
+    window.press(Qt::Key_Tab);
+    EXPECT_FALSE(window.find(u"idDescription"_s)->hasActiveFocus());
+    window.press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(window.find(u"idDescription"_s)->hasActiveFocus());
+
+    for (int stop = 0; stop < 30 && window.focused() != u"idSave"_s; ++stop)
+        window.press(Qt::Key_Tab);
+    ASSERT_EQ(window.focused(), u"idSave"_s);
+    window.press(Qt::Key_Return);
+    EXPECT_EQ(device.ritual(u"Swim"_s).description, u"Laps"_s);
+}

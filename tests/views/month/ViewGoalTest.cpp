@@ -173,12 +173,13 @@ TEST(ViewGoal, TellsScreenReadersEachDayAndItsMarkAsItPages)
     };
     // Run's target day is Wednesday, the first of July.
     EXPECT_EQ(said(u"idDay1 idDay2 idDay3 idDay8 idDay31"_s),
-              u"1, done | 2, rest day | 3, no pearl | 8, target day, no pearl | 31, no pearl"_s);
+              u"1, gold pearl, target day | 2, blue pearl | "
+              u"3, no pearl | 8, no pearl, target day | 31, no pearl"_s);
     window.tap(u"backArrow"_s);
-    EXPECT_EQ(said(u"idDay1 idDay30 idDay31"_s), u"1, no pearl | 30, done | (not shown)"_s);
+    EXPECT_EQ(said(u"idDay1 idDay30 idDay31"_s), u"1, no pearl | 30, gold pearl | (not shown)"_s);
     window.tap(u"nextArrow"_s);
     window.tap(u"nextArrow"_s);
-    EXPECT_EQ(said(u"idDay5 idDay31"_s), u"5, target day, no pearl | 31, no pearl"_s);
+    EXPECT_EQ(said(u"idDay5 idDay31"_s), u"5, no pearl, target day | 31, no pearl"_s);
 }
 
 TEST(ViewGoal, TheFirstMonthIsTheEndAndBorrowsNoPearls)

@@ -1,0 +1,71 @@
+#include "components/grid/PearlCellReader.h"
+
+#include "components/grid/PearlCell.h"
+
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+PearlCellReader::PearlCellReader(PearlCell *cell) : QAccessibleObject(cell) {}
+
+QAccessibleInterface *PearlCellReader::factory(const QString &className, QObject *object)
+{
+    auto *cell = qobject_cast<PearlCell *>(object);
+    return className == "PearlCell"_L1 && cell ? new PearlCellReader(cell) : nullptr;
+}
+
+PearlCell *PearlCellReader::cell() const
+{
+    return static_cast<PearlCell *>(object());
+}
+
+QWindow *PearlCellReader::window() const
+{
+    return cell()->window();
+}
+
+QAccessibleInterface *PearlCellReader::parent() const
+{
+    // The nearest item around it that screen readers know; the items that only lay out others are passed over.
+    const QQuickWindow *window = cell()->window();
+    for (QQuickItem *item = cell()->parentItem(); item && window && item != window->contentItem();
+         item = item->parentItem()) {
+        if (QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(item))
+            return reader;
+    }
+    return window ? QAccessible::queryAccessibleInterface(cell()->window()) : nullptr;
+}
+
+QRect PearlCellReader::rect() const
+{
+    const QQuickWindow *window = cell()->window();
+    if (!window)
+        return {};
+    const QRectF inScene = cell()->mapRectToScene(cell()->boundingRect());
+    return QRect(window->mapToGlobal(inScene.topLeft().toPoint()), inScene.size().toSize());
+}
+
+QString PearlCellReader::text(QAccessible::Text type) const
+{
+    return type == QAccessible::Name ? cell()->spokenName() : QString();
+}
+
+QAccessible::State PearlCellReader::state() const
+{
+    QAccessible::State state;
+    state.focusable = true;
+    state.focused = cell()->hasActiveFocus();
+    state.invisible = !cell()->isVisible();
+    return state;
+}
+
+void *PearlCellReader::interface_cast(QAccessible::InterfaceType type)
+{
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+}
+
+void PearlCellReader::doAction(const QString &name)
+{
+    if (name == pressAction())
+        cell()->press();
+}
