@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -21,6 +22,16 @@ QByteArray deadProcessId()
     return QByteArray::number(gone.processId());
 }
 
+/// A lock as this very process leaves it: its id, its program's name, and the machine's and the boot's.
+QByteArray lockOfThisProcess()
+{
+    const QTemporaryDir folder;
+    QLockFile lock(folder.filePath(u"taken.lock"_s));
+    EXPECT_TRUE(lock.lock());
+    QFile file(folder.filePath(u"taken.lock"_s));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 // A program killed while it saved leaves QSettings' lock behind; the next start must not stand still for it.
@@ -33,6 +44,8 @@ TEST(Settings, SaveTakesOverALockLeftByAKilledProgram)
         {"empty", ""},
         {"dead owner", deadProcessId() + "\nsolvane\n" + QSysInfo::machineHostName().toUtf8() + '\n'},
         {"garbage", "not a process\n"},
+        // In a process namespace a program that starts again is often given the id of the one that was killed.
+        {"our own id", lockOfThisProcess()},
     };
     for (const auto &lockCase : cases) {
         SCOPED_TRACE(lockCase.name);
