@@ -1,8 +1,10 @@
 #include "platform/NotificationSchedule.h"
 
 #include "platform/AbandonedLock.h"
+#include "platform/FolderSync.h"
+#include "platform/SettingsText.h"
 
-#include <QSettings>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -57,7 +59,7 @@ void NotificationSchedule::clear()
 
 void NotificationSchedule::load()
 {
-    const QSettings file(_path, QSettings::IniFormat);
+    const QSettings file(_path, SettingsText::format());
     for (const QString &id : file.childGroups()) {
         const auto field = [&](const char *name) { return file.value(id + u'/' + QLatin1StringView(name)); };
         DailyNotification notification{
@@ -81,7 +83,7 @@ void NotificationSchedule::load()
 void NotificationSchedule::store()
 {
     releaseAbandonedLock(_path);
-    QSettings file(_path, QSettings::IniFormat);
+    QSettings file(_path, SettingsText::format());
     file.clear();
     for (const auto &[id, notification] : _entries.asKeyValueRange()) {
         file.beginGroup(id);
@@ -96,6 +98,8 @@ void NotificationSchedule::store()
         file.setValue("time", notification.time.toString(Qt::ISODate));
         file.endGroup();
     }
+    file.sync();
+    syncFolder(QFileInfo(_path).absolutePath());
     arm();
 }
 
