@@ -1,5 +1,6 @@
 #include "database/SqlConnection.h"
 
+#include "database/FileChecks.h"
 #include "database/Schema.h"
 
 #include <QSqlError>
@@ -63,7 +64,13 @@ std::optional<QString> SqlConnection::open(const QString &path)
     // A file whose first page is damaged cannot even list its tables.
     const auto tables = select(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s, {},
                                [](const auto &row) { return row.value(0).toString(); });
-    if (!tables || !run(Schema::DURABILITY, {}) || !run(Schema::CACHE, {}) || !run(Schema::STATEMENT_UNDO, {}))
+    if (!tables)
+        return _lastError;
+    if (auto refusal = FileChecks::foreignTables(_database))
+        return refusal;
+    if (auto refusal = FileChecks::unwritable(_database))
+        return refusal;
+    if (!run(Schema::DURABILITY, {}) || !run(Schema::CACHE, {}) || !run(Schema::STATEMENT_UNDO, {}))
         return _lastError;
 
     _verdict = std::async(std::launch::async, [this, path] {
