@@ -87,3 +87,14 @@ std::optional<QString> FileChecks::unwritable(const QSqlDatabase &file)
     }
     return u"it cannot be written to: "_s + query.lastError().databaseText();
 }
+
+bool FileChecks::setDurability(const QSqlDatabase &file, bool toLog)
+{
+    QSqlQuery query(file);
+    // Should the move fail, the file keeps its journal, which is as safe.
+    if (!(toLog && query.exec(Schema::JOURNAL)) && !query.exec(u"PRAGMA journal_mode"_s))
+        return false;
+    const bool logged = query.next() && query.value(0).toString() == u"wal";
+    query.finish();
+    return query.exec(logged ? Schema::DURABILITY : Schema::DURABILITY_WITHOUT_LOG);
+}

@@ -11,5 +11,8 @@ namespace FileChecks {
 [[nodiscard]] std::optional<QString> foreignTables(const QSqlDatabase &file);
 /// SQLite opens a file that it cannot write for reading alone, and then refuses every change of the run.
 [[nodiscard]] std::optional<QString> unwritable(const QSqlDatabase &file);
+/// Makes each commit survive a power cut at the least cost that the file's journal allows; with `toLog`, moves the
+/// file to the log first. That rewrites the file's header, so it waits until the file is known to be sound.
+[[nodiscard]] bool setDurability(const QSqlDatabase &file, bool toLog);
 
 } // namespace FileChecks

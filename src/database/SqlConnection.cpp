@@ -70,7 +70,9 @@ std::optional<QString> SqlConnection::open(const QString &path)
         return refusal;
     if (auto refusal = FileChecks::unwritable(_database))
         return refusal;
-    if (!run(Schema::DURABILITY, {}) || !run(Schema::CACHE, {}) || !run(Schema::STATEMENT_UNDO, {}))
+    if (!FileChecks::setDurability(_database, false))
+        return u"its journal cannot be read"_s;
+    if (!run(Schema::CACHE, {}) || !run(Schema::STATEMENT_UNDO, {}))
         return _lastError;
 
     _verdict = std::async(std::launch::async, [this, path] {
@@ -103,8 +105,9 @@ std::optional<QString> SqlConnection::complete(const std::optional<QString> &ver
         return std::ranges::all_of(statements, [this](QLatin1StringView sql) { return run(sql, {}) != nullptr; });
     };
     const bool copyIsNew = !exists(Schema::SERVER_COPY_EXISTS, {});
-    if (!run(u"BEGIN"_s, {}) || !runs(Schema::TABLES) || !runs(Schema::INDEXES) || !runs(Schema::SERVER_COPY) ||
-        (copyIsNew && !run(Schema::SERVER_COPY_SEED, {})) || !run(u"COMMIT"_s, {})) {
+    if (!FileChecks::setDurability(_database, true) || !run(u"BEGIN"_s, {}) || !runs(Schema::TABLES) ||
+        !runs(Schema::INDEXES) || !runs(Schema::SERVER_COPY) || (copyIsNew && !run(Schema::SERVER_COPY_SEED, {})) ||
+        !run(u"COMMIT"_s, {})) {
         _database.rollback();
         return _lastError;
     }
