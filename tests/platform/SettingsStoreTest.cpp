@@ -118,6 +118,8 @@ TEST(Settings, ReadsWhatQtsOwnFormatWroteAndWritesWhatItReads)
             EXPECT_EQ(std::pair(read.typeId(), read), std::pair(expected.typeId(), expected));
     }
     EXPECT_EQ(storeReadsQt.value(u"loginTime"_s).toLongLong(), 1'782'914'400'000);
+    // Or the first save would keep a copy beside it.
+    EXPECT_TRUE(SettingsText::read(contentsOf(byQt)).whole && SettingsText::read(contentsOf(byStore)).whole);
     EXPECT_EQ(storeReadsQt.value(u"unsentsundays"_s).toStringList().size(), 4);
 }
 
