@@ -2,6 +2,7 @@
 #include "LongHistory.h"
 
 #include "events/GoalLogEvent.h"
+#include "support/SyncCount.h"
 
 namespace {
 
@@ -64,6 +65,12 @@ void measureTap(const LongHistory &device, Bare &bare)
         bare.write(log);
     };
     Figure::compare("pearl_store", 1.5, MANY, timed(tap), timed(write));
+
+    // A durable commit needs one sync of its log; each tap's own is what makes it cost more than a millisecond.
+    const int before = SyncCount::total();
+    for (int sample = 0; sample < MANY; ++sample)
+        tap();
+    Figure::report("pearl_store_syncs", static_cast<double>(SyncCount::total() - before) / MANY, 2);
 }
 
 /// Gives the value of the switch and back.

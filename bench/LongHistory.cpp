@@ -12,7 +12,9 @@ Bare::Bare(const Device &device) : _database(QSqlDatabase::addDatabase(u"QSQLITE
 {
     _database.setDatabaseName(device.path(Schema::FILE_NAME));
     _database.open();
-    run(Schema::DURABILITY);
+    // The least that a durable commit costs: one sync of the log that it is appended to.
+    run(u"PRAGMA journal_mode = WAL"_s);
+    run(u"PRAGMA synchronous = FULL"_s);
     run(Schema::CACHE);
     run(Schema::STATEMENT_UNDO);
     // The least work that any correct implementation must do reads through an index.

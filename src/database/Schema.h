@@ -13,8 +13,14 @@
 namespace Schema {
 inline constexpr QLatin1StringView FILE_NAME = Constants::DATABASE_FILE;
 
-/// Also waits for the journal's removal, which is what makes a commit survive a power cut.
-inline constexpr QLatin1StringView DURABILITY{"PRAGMA synchronous = EXTRA"};
+/// A commit is appended to a log beside the file, "-wal", which one sync makes durable; the log's pages go back into
+/// the file from time to time and at a clean close, which also removes the log and its index, "-shm". So only a
+/// program stopped short leaves them, and then they hold commits that the file does not have yet.
+inline constexpr QLatin1StringView JOURNAL{"PRAGMA journal_mode = WAL"};
+/// A commit that has returned survives a power cut.
+inline constexpr QLatin1StringView DURABILITY{"PRAGMA synchronous = FULL"};
+/// Where the log cannot be had, the journal's removal must be waited for too.
+inline constexpr QLatin1StringView DURABILITY_WITHOUT_LOG{"PRAGMA synchronous = EXTRA"};
 /// Room for the pages that one batch of downloaded logs changes across the indexes: a transaction that outgrows its
 /// cache has to sync its journal halfway. Only what is used is taken.
 inline constexpr QLatin1StringView CACHE{"PRAGMA cache_size = -16384"};

@@ -1,5 +1,6 @@
 #include "database/SqlConnection.h"
 
+#include "database/FileChecks.h"
 #include "database/Schema.h"
 
 #include <QSqlError>
@@ -77,7 +78,15 @@ std::optional<QString> SqlConnection::open(const QString &path)
     // A file whose first page is damaged cannot even list its tables.
     const auto tables = select(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s, {},
                                [](const auto &row) { return row.value(0).toString(); });
-    if (!tables || !run(Schema::DURABILITY, {}) || !run(Schema::CACHE, {}) || !run(Schema::STATEMENT_UNDO, {}))
+    if (!tables)
+        return _lastError;
+    if (auto refusal = FileChecks::foreignTables(_database))
+        return refusal;
+    if (auto refusal = FileChecks::unwritable(_database))
+        return refusal;
+    if (!FileChecks::setDurability(_database, false))
+        return u"its journal cannot be read"_s;
+    if (!run(Schema::CACHE, {}) || !run(Schema::STATEMENT_UNDO, {}))
         return _lastError;
 
     _verdict = std::async(std::launch::async, [this, path] {
@@ -110,8 +119,9 @@ std::optional<QString> SqlConnection::complete(const std::optional<QString> &ver
         return std::ranges::all_of(statements, [this](QLatin1StringView sql) { return run(sql, {}) != nullptr; });
     };
     const bool copyIsNew = !exists(Schema::SERVER_COPY_EXISTS, {});
-    if (!run(u"BEGIN"_s, {}) || !runs(Schema::TABLES) || !runs(Schema::INDEXES) || !runs(Schema::SERVER_COPY) ||
-        (copyIsNew && !run(Schema::SERVER_COPY_SEED, {})) || !run(u"COMMIT"_s, {})) {
+    if (!FileChecks::setDurability(_database, true) || !run(u"BEGIN"_s, {}) || !runs(Schema::TABLES) ||
+        !runs(Schema::INDEXES) || !runs(Schema::SERVER_COPY) || (copyIsNew && !run(Schema::SERVER_COPY_SEED, {})) ||
+        !run(u"COMMIT"_s, {})) {
         _database.rollback();
         return _lastError;
     }

@@ -1,5 +1,6 @@
 #include "platform/AbandonedLock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -14,6 +15,13 @@ bool isAlive(qint64 pid)
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+/// The lock is taken and given back within one write, so a lock that names this process is one that a program
+/// killed before it left: in a process namespace, a program that starts again is often given the same id.
+bool isOurs(qint64 pid)
+{
+    return pid == QCoreApplication::applicationPid();
+}
+
 } // namespace
 
 void releaseAbandonedLock(const QString &settingsPath)
@@ -25,7 +33,7 @@ void releaseAbandonedLock(const QString &settingsPath)
     const qint64 owner = lock.readLine().trimmed().toLongLong(&isNumber);
     lock.close();
     // Only this program writes its settings, so a lock that is ours to see is never one we hold.
-    if (isNumber && owner > 0 && isAlive(owner))
+    if (isNumber && owner > 0 && !isOurs(owner) && isAlive(owner))
         return;
     QFile::remove(lock.fileName());
 }

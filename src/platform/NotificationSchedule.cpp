@@ -1,8 +1,10 @@
 #include "platform/NotificationSchedule.h"
 
 #include "platform/AbandonedLock.h"
+#include "platform/FolderSync.h"
+#include "platform/SettingsText.h"
 
-#include <QSettings>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -60,7 +62,7 @@ void NotificationSchedule::clear()
 
 QMap<QString, DailyNotification> NotificationSchedule::read(const QString &path)
 {
-    const QSettings file(path, QSettings::IniFormat);
+    const QSettings file(path, SettingsText::format());
     QMap<QString, DailyNotification> entries;
     for (const QString &id : file.childGroups()) {
         const auto field = [&](const char *name) { return file.value(id + u'/' + QLatin1StringView(name)); };
@@ -100,7 +102,7 @@ void NotificationSchedule::load()
 void NotificationSchedule::store()
 {
     releaseAbandonedLock(_path);
-    QSettings file(_path, QSettings::IniFormat);
+    QSettings file(_path, SettingsText::format());
     file.clear();
     for (const auto &[id, notification] : _entries.asKeyValueRange()) {
         file.beginGroup(id);
@@ -115,6 +117,8 @@ void NotificationSchedule::store()
         file.setValue("time", notification.time.toString(Qt::ISODate));
         file.endGroup();
     }
+    file.sync();
+    syncFolder(QFileInfo(_path).absolutePath());
     arm();
 }
 

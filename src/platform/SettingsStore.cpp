@@ -1,6 +1,33 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/AbandonedLock.h"
+#include "platform/FolderSync.h"
+#include "platform/SettingsText.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Keeps what the file holds beyond what could be read from it, under a name of its own that no earlier copy has.
+void keepIfUnreadable(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || SettingsText::read(file.readAll()).whole)
+        return;
+    QString kept = path + u".unreadable"_s;
+    for (int number = 2; QFileInfo::exists(kept); ++number)
+        kept = path + u".unreadable-%1"_s.arg(number);
+    // A second name for the same file costs nothing, and the rename that replaces it leaves this one as it was.
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0)
+        file.copy(kept);
+}
+
+} // namespace
 
 std::optional<QString> SettingsStore::text(const QString &key) const
 {
@@ -19,7 +46,7 @@ void SettingsStore::saveValue(const QString &key, const QVariant &value)
     save();
 }
 
-FileSettingsStore::FileSettingsStore(const QString &path) : _file(path, QSettings::IniFormat)
+FileSettingsStore::FileSettingsStore(const QString &path) : _file(path, SettingsText::format())
 {
     _file.setAtomicSyncRequired(true);
 }
@@ -39,6 +66,9 @@ void FileSettingsStore::setValue(const QString &key, const QVariant &value)
 
 void FileSettingsStore::save()
 {
+    if (!std::exchange(_replacedBefore, true))
+        keepIfUnreadable(_file.fileName());
     releaseAbandonedLock(_file.fileName());
     _file.sync();
+    syncFolder(QFileInfo(_file.fileName()).absolutePath());
 }

@@ -23,7 +23,8 @@ public:
     void saveValue(const QString &key, const QVariant &value);
 };
 
-/// Settings in an INI file, which is replaced as a whole so that a crash never leaves half of it.
+/// Settings in an INI file, which is replaced as a whole so that a crash never leaves half of it. A file that could
+/// not be read whole is kept beside it, as "settings.ini.unreadable", before the first save replaces it.
 class FileSettingsStore final : public SettingsStore {
 public:
     explicit FileSettingsStore(const QString &path);
@@ -34,4 +35,5 @@ public:
 
 private:
     QSettings _file;
+    bool _replacedBefore = false;
 };

@@ -42,7 +42,9 @@ TEST(Program, SurvivesBeingKilledWhileItWrites)
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     QRandomGenerator random(seed);
     int nextStep = 0;
-    int killedInMidWrite = 0;
+    // What a killed program leaves for the next start to recover: a journal of a write that it cut short, or commits
+    // in the log that the file does not hold yet.
+    int killedWithSomethingToRecover = 0;
     for (int round = 0; round < 20; ++round) {
         Program program({u"--data-dir"_s, victim.path(), u"--config"_s, victim.path(u"config.ini"_s)},
                         {{u"QT_PLUGIN_PATH"_s, QStringLiteral(SOLVANE_PLUGINS)},
@@ -50,13 +52,16 @@ TEST(Program, SurvivesBeingKilledWhileItWrites)
         ASSERT_TRUE(waitUntil([&] { return program.canReadLine(); })) << program.readAllStandardError().constData();
         // Some rounds last through the pauses of a sync run and reach its downloads.
         runFor(std::chrono::milliseconds(random.bounded(round % 3 ? 200 : 1500)));
-        const QString journal = victim.path(Schema::FILE_NAME + u"-journal"_s);
-        for (const QDeadlineTimer patience(1s); round % 2 && !QFile::exists(journal) && !patience.hasExpired();)
+        const auto somethingToRecover = [&] {
+            return QFile::exists(victim.path(Schema::FILE_NAME + u"-journal"_s)) ||
+                   QFileInfo(victim.path(Schema::FILE_NAME + u"-wal"_s)).size() > 0;
+        };
+        for (const QDeadlineTimer patience(1s); round % 2 && !somethingToRecover() && !patience.hasExpired();)
             QThread::yieldCurrentThread();
         ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().constData();
         program.kill();
         ASSERT_TRUE(program.ends());
-        killedInMidWrite += QFile::exists(journal);
+        killedWithSomethingToRecover += somethingToRecover();
 
         const int finished = program.readAllStandardOutput().trimmed().split('\n').last().toInt();
         while (nextStep <= finished)
@@ -70,7 +75,7 @@ TEST(Program, SurvivesBeingKilledWhileItWrites)
         }
         ASSERT_EQ(victim.sql(u"SELECT DISTINCT value > 65000 FROM goallogs"_s).mid(1), QStringList());
     }
-    EXPECT_GT(killedInMidWrite, 0);
+    EXPECT_GT(killedWithSomethingToRecover, 0);
 
     victim.start();
     playStep(*victim, nextStep);

@@ -8,13 +8,16 @@
 /// The built program, as a process of its own.
 class Program : public QProcess {
 public:
-    explicit Program(const QStringList &arguments, const QMap<QString, QString> &variables = {})
+    /// A `launcher` is a command that runs the program, such as one that runs it as another user.
+    explicit Program(const QStringList &arguments, const QMap<QString, QString> &variables = {},
+                     const QStringList &launcher = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const auto &[name, value] : variables.asKeyValueRange())
             environment.insert(name, value);
         setProcessEnvironment(environment);
-        start(QStringLiteral(SOLVANE_PROGRAM), arguments);
+        const QStringList command = launcher + QStringList{QStringLiteral(SOLVANE_PROGRAM)} + arguments;
+        start(command.first(), command.mid(1));
     }
 
     ~Program() override

@@ -1,8 +1,14 @@
 #include "platform/SettingsStore.h"
+#include "platform/SettingsText.h"
+#include "support/Files.h"
+#include "support/SyncCount.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,6 +27,16 @@ QByteArray deadProcessId()
     return QByteArray::number(gone.processId());
 }
 
+/// A lock as this very process leaves it: its id, its program's name, and the machine's and the boot's.
+QByteArray lockOfThisProcess()
+{
+    const QTemporaryDir folder;
+    QLockFile lock(folder.filePath(u"taken.lock"_s));
+    EXPECT_TRUE(lock.lock());
+    QFile file(folder.filePath(u"taken.lock"_s));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 // A program killed while it saved leaves QSettings' lock behind; the next start must not stand still for it.
@@ -33,6 +49,8 @@ TEST(Settings, SaveTakesOverALockLeftByAKilledProgram)
         {"empty", ""},
         {"dead owner", deadProcessId() + "\nsolvane\n" + QSysInfo::machineHostName().toUtf8() + '\n'},
         {"garbage", "not a process\n"},
+        // In a process namespace a program that starts again is often given the id of the one that was killed.
+        {"our own id", lockOfThisProcess()},
     };
     for (const auto &lockCase : cases) {
         SCOPED_TRACE(lockCase.name);
@@ -48,4 +66,130 @@ TEST(Settings, SaveTakesOverALockLeftByAKilledProgram)
         EXPECT_FALSE(patience.hasExpired()) << "waited for the abandoned lock";
         EXPECT_EQ(FileSettingsStore(path).value(u"week"_s).toInt(), 42);
     }
+}
+
+// Files that earlier versions wrote through QSettings' own INI format, and versions that read it still, must agree
+// with the store on every kind of value that it keeps.
+TEST(Settings, ReadsWhatQtsOwnFormatWroteAndWritesWhatItReads)
+{
+    const QVariantMap values{
+        {u"on"_s, true},
+        {u"off"_s, false},
+        {u"pearltype"_s, 7},
+        {u"loginTime"_s, qint64(1'782'914'400'000)},
+        {u"real"_s, 1782914400000.0},
+        {u"fraction"_s, 0.1},
+        {u"NotifyTime"_s, u"21:00"_s},
+        {u"separators"_s, u"a, b; c = d"_s},
+        {u"spaced"_s, u"  spaced out  "_s},
+        {u"escapes"_s, u"\"quoted\" \\ back\tslash\nnew\rline\a"_s},
+        {u"at"_s, u"@Variant(not one)"_s},
+        {u"at twice"_s, u"@@"_s},
+        {u"nul"_s, u"nul"_s + QChar(0) +
+                       u" 12 and \x01"
+                       u"ab"_s},
+        {u"unicode"_s, u"Grüße \U0001F600 ✓"_s},
+        {u"Grüße/und %"_s, u"key"_s},
+        {u"reminder/title"_s, u"Time for your rituals"_s},
+        {u"general/title"_s, u"a group named like the top"_s},
+        {u"unsentsundays"_s, QStringList{u"k1"_s, u"k, 2"_s, u"@k3"_s, u" k4 "_s}},
+        {u"one sunday"_s, QStringList{u"k1"_s}},
+        {u"no sundays"_s, QStringList{}},
+    };
+    const QTemporaryDir folder;
+    const QString byQt = folder.filePath(u"qt.ini"_s);
+    const QString byStore = folder.filePath(u"store.ini"_s);
+    {
+        QSettings qt(byQt, QSettings::IniFormat);
+        FileSettingsStore store(byStore);
+        for (const auto &[key, value] : values.asKeyValueRange()) {
+            qt.setValue(key, value);
+            store.setValue(key, value);
+        }
+        store.save();
+    }
+    const QSettings qtReadsQt(byQt, QSettings::IniFormat);
+    const QSettings qtReadsStore(byStore, QSettings::IniFormat);
+    const FileSettingsStore storeReadsQt(byQt);
+    for (const QString &key : values.keys()) {
+        SCOPED_TRACE(key.toStdString());
+        const QVariant expected = qtReadsQt.value(key);
+        for (const QVariant &read : {storeReadsQt.value(key), qtReadsStore.value(key)})
+            EXPECT_EQ(std::pair(read.typeId(), read), std::pair(expected.typeId(), expected));
+    }
+    EXPECT_EQ(storeReadsQt.value(u"loginTime"_s).toLongLong(), 1'782'914'400'000);
+    // Or the first save would keep a copy beside it.
+    EXPECT_TRUE(SettingsText::read(contentsOf(byQt)).whole && SettingsText::read(contentsOf(byStore)).whole);
+    EXPECT_EQ(storeReadsQt.value(u"unsentsundays"_s).toStringList().size(), 4);
+}
+
+// Qt's serialised values name their own sizes: a few bytes of one could make the first read ask for gigabytes.
+TEST(Settings, NeverDecodesASerialisedValue)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"settings.ini"_s);
+    writeFile(path, "[General]\nweek=42\njunk=@Variant(\\0\\0\\0\\t)\\0\\t)\n=@Variant(\\0\\0\\0\\t)\\0\\t)\n"
+                    "rect=@Rect(0 0 99999 99999)\ntext=@String(kept)\n");
+    const FileSettingsStore store(path);
+    EXPECT_EQ(store.value(u"week"_s).toInt(), 42);
+    EXPECT_FALSE(store.value(u"junk"_s).isValid());
+    EXPECT_FALSE(store.value(u"rect"_s).isValid());
+    EXPECT_EQ(store.value(u"text"_s), u"kept"_s);
+}
+
+// The first save replaces the file with what could be read from it, so the rest must be kept somewhere first; and a
+// replaced file is on the device only once its folder is.
+TEST(Settings, AFileThatCannotBeReadWholeIsKeptBesideBeforeTheFirstSave)
+{
+    const struct {
+        const char *name;
+        QByteArray extra;
+        bool whole;
+    } cases[] = {
+        {"readable", "skipjack=true\n", true},
+        {"garbage",
+         "\x7f"
+         "ELF\x02\x01\x01\0\0\0\xff\xfe",
+         false},
+        {"a line without a value", "just some words\n", false},
+        {"an unclosed section", "[reminder\ntitle=x\n", false},
+        {"a serialised value", "rect=@Rect(1 2 3 4)\n", false},
+    };
+    for (const auto &fileCase : cases) {
+        SCOPED_TRACE(fileCase.name);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(u"settings.ini"_s);
+        const QByteArray original = "[General]\nweek=42\n" + fileCase.extra;
+        writeFile(path, original);
+        const int folderSyncs = SyncCount::of(folder.path());
+
+        FileSettingsStore store(path);
+        EXPECT_EQ(store.value(u"week"_s).toInt(), 42);
+        store.saveValue(u"pearltype"_s, 3);
+        store.saveValue(u"pearltype"_s, 4);
+        EXPECT_GE(SyncCount::of(folder.path()), folderSyncs + 2);
+
+        const FileSettingsStore after(path);
+        EXPECT_EQ(std::pair(after.value(u"week"_s).toInt(), after.value(u"pearltype"_s).toInt()), std::pair(42, 4));
+        const QStringList kept = QDir(folder.path()).entryList({u"*unreadable*"_s}, QDir::Files);
+        EXPECT_EQ(kept, fileCase.whole ? QStringList() : QStringList{u"settings.ini.unreadable"_s});
+        if (!fileCase.whole) {
+            EXPECT_EQ(contentsOf(folder.filePath(kept.value(0))), original);
+        }
+    }
+}
+
+// The file is outside input: whatever bytes it holds, reading it takes what it can and asks for no more memory.
+TEST(Settings, ReadsAnyBytesWithoutHarm)
+{
+    const QByteArray valid = "[General]\nweek=\"a, b\" , c\\x41\\0\\\n;note\n[%General]\nk\\ey=@String(x)\n";
+    QRandomGenerator random(7);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes = valid;
+        for (int change = random.bounded(1, 6); change > 0; --change)
+            bytes[random.bounded(int(bytes.size()))] = static_cast<char>(random.bounded(256));
+        bytes.truncate(random.bounded(int(bytes.size()) + 1));
+        [[maybe_unused]] const auto contents = SettingsText::read(bytes);
+    }
+    EXPECT_TRUE(SettingsText::read(valid).whole);
 }
