@@ -16,7 +16,8 @@ bool isValid(const EntityList &answer)
 
 } // namespace
 
-Account::Account(const Context &context, Tables &tables, SyncRun &run) : _context(context), _tables(tables), _run(run)
+Account::Account(const Context &context, Tables &tables, SyncRun &run)
+    : _context(context), _tables(tables), _run(run), _networkSettles(context.clock())
 {
 }
 
@@ -30,8 +31,14 @@ void Account::loadedFromDB()
     _context.app.uiFeedback(false);
 }
 
-void Account::loginUserFromDB(bool force)
+void Account::loginUserFromDB(bool force, bool networkCameBack)
 {
+    constexpr int LONGEST_WAIT_MS = 3000;
+    if (networkCameBack) {
+        _networkSettles.start(std::chrono::milliseconds(_context.platform.random.bounded(LONGEST_WAIT_MS)),
+                              [this, force] { loginUserFromDB(force); });
+        return;
+    }
     if ((!force && std::exchange(_bLoginTried, true)) || std::exchange(_signingIn, true))
         return;
     _tables.user.getCredentials(std::bind_front(&Account::signInWith, this));
