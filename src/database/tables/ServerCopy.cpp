@@ -127,7 +127,7 @@ void ServerCopy::confirm(const GoalLogVO &log)
 {
     _sql.within([&] {
         remember({log});
-        _sql.execute(u"UPDATE sentlogs SET until = ? WHERE goalkey = ? AND week = ?"_s,
+        _sql.execute(u"UPDATE sentlogs SET until = MIN(until, ?) WHERE goalkey = ? AND week = ?"_s,
                      {_context.clock().now().addDuration(OVERLAP).toMSecsSinceEpoch(), log.goalkey, log.week});
         forgetSent({log.goalkey, log.week});
     });
@@ -137,8 +137,14 @@ void ServerCopy::noteSending(const GoalLogVO &log, bool ownChange)
 {
     const Logs server = between(log.week - 1, log.week + 1, log.goalkey);
     qint64 earlier = 0;
-    _sql.forEachRow(u"SELECT earlier FROM sentlogs WHERE goalkey = ? AND week = ?"_s, {log.goalkey, log.week},
-                    [&earlier](const QSqlQuery &row) { earlier = row.value(0).toLongLong(); });
+    // Until its answer, the upload itself may still be on its way.
+    qint64 until = _context.clock().now().addDuration(HttpClient::LONGEST_SILENCE + OVERLAP).toMSecsSinceEpoch();
+    const qint64 later = until;
+    _sql.forEachRow(u"SELECT earlier, until FROM sentlogs WHERE goalkey = ? AND week = ? AND until IS NOT NULL"_s,
+                    {log.goalkey, log.week}, [&](const QSqlQuery &row) {
+                        earlier = row.value(0).toLongLong();
+                        until = row.value(1).toLongLong();
+                    });
     for (int slot = 0; ownChange && slot < WeekValue::SLOTS; ++slot) {
         const Pearl held = pearlOn(server, log.goalkey, Day::of(log.week, slot));
         const Pearl sent = log.value.inSlot(slot);
@@ -146,14 +152,15 @@ void ServerCopy::noteSending(const GoalLogVO &log, bool ownChange)
         const bool kept = (earlier & keptBitOf(slot, sent)) != 0;
         if (!kept)
             earlier &= ~(everyPearl(slot) << (WeekValue::SLOTS * PEARLS));
-        if (held != sent && !kept)
+        // Only a change of the user's moves the end of the window: one kept once, or none, leaves it where it was.
+        if (held != sent && !kept) {
             earlier |= bitOf(slot, held);
+            until = later;
+        }
         earlier &= ~bitOf(slot, sent);
     }
-    // Until its answer, the upload itself may still be on its way.
-    const QDateTime until = _context.clock().now().addDuration(HttpClient::LONGEST_SILENCE + OVERLAP);
     _sql.execute(u"REPLACE INTO sentlogs (goalkey, week, value, earlier, until) VALUES (?, ?, ?, ?, ?)"_s,
-                 {log.goalkey, log.week, log.value.bits(), earlier, until.toMSecsSinceEpoch()});
+                 {log.goalkey, log.week, log.value.bits(), earlier, until});
 }
 
 void ServerCopy::forgetSent(const Place &place)
