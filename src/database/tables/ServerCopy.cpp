@@ -1,7 +1,6 @@
 #include "database/tables/ServerCopy.h"
 
 #include "database/Schema.h"
-#include "platform/HttpClient.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +26,7 @@ const QString SERVER_LOGS =
 
 /// How long after its answer another device's upload, built on what it read before this one, may still arrive: its
 /// download may have taken that long, and then its upload.
-constexpr auto OVERLAP = 2 * HttpClient::LONGEST_SILENCE;
+constexpr auto OVERLAP = ServerCopy::LONGEST_OVERLAP - HttpClient::LONGEST_SILENCE;
 
 /// Each slot of `earlier` has a bit for each pearl that an upload replaced there, and above them a bit for the pearl
 /// that it has kept once against an overlapping upload.
@@ -138,7 +137,7 @@ void ServerCopy::noteSending(const GoalLogVO &log, bool ownChange)
     const Logs server = between(log.week - 1, log.week + 1, log.goalkey);
     qint64 earlier = 0;
     // Until its answer, the upload itself may still be on its way.
-    qint64 until = _context.clock().now().addDuration(HttpClient::LONGEST_SILENCE + OVERLAP).toMSecsSinceEpoch();
+    qint64 until = _context.clock().now().addDuration(LONGEST_OVERLAP).toMSecsSinceEpoch();
     const qint64 later = until;
     _sql.forEachRow(u"SELECT earlier, until FROM sentlogs WHERE goalkey = ? AND week = ? AND until IS NOT NULL"_s,
                     {log.goalkey, log.week}, [&](const QSqlQuery &row) {

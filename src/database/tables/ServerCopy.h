@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/tables/TableDAO.h"
+#include "platform/HttpClient.h"
 #include "records/Day.h"
 #include "records/GoalLogVO.h"
 
@@ -13,6 +14,11 @@
 class ServerCopy : TableDAO {
 public:
     using TableDAO::TableDAO;
+
+    /// The longest that another device's upload, built on what it read before one of this device's, can arrive
+    /// after this device's went out: its own answer, that device's reading, and that device's upload may each take
+    /// up to the time after which a request fails.
+    static constexpr auto LONGEST_OVERLAP = 3 * HttpClient::LONGEST_SILENCE;
 
     /// A ritual's key (the awesome logs have their own) and a week.
     using Place = std::pair<QString, int>;

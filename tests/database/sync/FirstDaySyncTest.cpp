@@ -35,9 +35,9 @@ TEST_F(Sync, DevicesWithDifferentFirstDaysShowTheSamePearlOnEveryDate)
         expected[day] = u".GB"[pearl];
         editor.settle();
         // A date set back within a minute of the other device's change could be an upload that overlapped it.
-        editor.clock->advance(2 * HttpClient::LONGEST_SILENCE + 1s);
+        editor.clock->advance(ServerCopy::LONGEST_OVERLAP + 1s);
         editor.sync();
-        other.clock->advance(2 * HttpClient::LONGEST_SILENCE + 1s);
+        other.clock->advance(ServerCopy::LONGEST_OVERLAP + 1s);
         other.sync();
         ASSERT_EQ(other.pearls(RUN, DAY.addDays(-7), 21), expected) << "edit " << edit;
     }

@@ -41,7 +41,7 @@ public:
     Latency &latency() { return server.latency(); }
 
     /// A week of its own for each case, three apart, so that no upload reads another case's weeks.
-    QDate nextSunday() { return DAY.addDays(DAYS_PER_WEEK * 3 * ++_cases); }
+    QDate nextSunday() { return DAY.addDays(qint64(DAYS_PER_WEEK) * 3 * ++_cases); }
 
     void tap(Device &device, QDate date, Pearl pearl)
     {
@@ -64,7 +64,7 @@ public:
     void expectEveryPearlKept()
     {
         latency().setDelays(milliseconds(0), milliseconds(0), 0);
-        wait(2 * HttpClient::LONGEST_SILENCE + std::chrono::seconds(1));
+        wait(ServerCopy::LONGEST_OVERLAP + std::chrono::seconds(1));
         for (Device *device : {&a, &b, &a, &b})
             EXPECT_TRUE(device->sync()) << "A clean run fails";
         Device c(options());

@@ -53,7 +53,7 @@ public:
         // Past any upload that could still overlap those of the round: a date set back to what it was within that
         // time may have been taken for one.
         for (Device *device : {&a, &b})
-            device->clock->advance(2 * HttpClient::LONGEST_SILENCE + 1s);
+            device->clock->advance(ServerCopy::LONGEST_OVERLAP + 1s);
         EXPECT_TRUE(a.sync() && b.sync() && a.sync()) << "A clean run fails";
         const auto c = withFreshDevice ? std::make_unique<Device>(options()) : nullptr;
         if (c)
