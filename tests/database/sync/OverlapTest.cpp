@@ -180,3 +180,16 @@ INSTANTIATE_TEST_SUITE_P(Sync, Overlap,
                                          Pattern{"ConcurrentRunsAfterOfflineTaps", concurrentRunsAfterOfflineTaps},
                                          Pattern{"OneSlowAnswer", oneSlowAnswer}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SentLogs, AFileFromBeforeGetsTheDaysOfItsUploadsAndKeepsWhatWaitsForAnAnswer)
+{
+    Device device;
+    device.sql(u"DROP TABLE sentlogs"_s);
+    device.sql(u"CREATE TABLE sentlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, value INTEGER, "
+               "PRIMARY KEY (goalkey, week)) WITHOUT ROWID"_s);
+    device.sql(u"INSERT INTO sentlogs VALUES ('VAR_u7__Run_12', 860, 5)"_s);
+    device.restart();
+    ASSERT_TRUE(device.tables().sqlConnection.awaitCheck());
+    EXPECT_EQ(device.sql(u"SELECT goalkey, week, value, earlier, IFNULL(until, 'none') FROM sentlogs"_s),
+              QStringList{u"VAR_u7__Run_12|860|5|0|none"_s});
+}
