@@ -106,10 +106,14 @@ Pearl ServerCopy::pearlOn(const Weeks &weeks, Day day)
 
 void ServerCopy::keptOnce(const QString &ritual, Day day, Pearl pearl)
 {
+    // Its window starts again, or the run that now ends it would forget the day before it goes up again, and that
+    // upload would take the other device's pearl for one that this device's own change replaced.
+    const qint64 until = _context.clock().now().addDuration(LONGEST_OVERLAP).toMSecsSinceEpoch();
     for (const FirstDay layout : {FirstDay::Sunday, FirstDay::Monday}) {
         const int slot = day.slotIn(layout);
-        _sql.execute(u"UPDATE sentlogs SET earlier = (earlier & ?) | ? WHERE goalkey = ? AND week = ?"_s,
-                     {~everyPearl(slot), keptBitOf(slot, pearl), ritual, day.weekIn(layout)});
+        _sql.execute(u"UPDATE sentlogs SET earlier = (earlier & ?) | ?, until = MAX(IFNULL(until, 0), ?) "
+                     "WHERE goalkey = ? AND week = ?"_s,
+                     {~everyPearl(slot), keptBitOf(slot, pearl), until, ritual, day.weekIn(layout)});
     }
 }
 
