@@ -72,6 +72,27 @@ QByteArray headOf(const Response &response)
     return head + "\r\n\r\n";
 }
 
+void deliver(const QPointer<QTcpSocket> &client, bool head, const Response &response)
+{
+    // A test's hook may have run the event loop, or the answer come late, and the client may have left meanwhile.
+    if (!client || client->state() != QAbstractSocket::ConnectedState)
+        return;
+
+    client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    switch (response.delivery) {
+    case Response::Delivery::Whole:
+        client->write(head ? headOf(response) : headOf(response) + response.body);
+        break;
+    case Response::Delivery::CutOff:
+        // On a connection that closes before the first byte, Qt Network would silently send the request again.
+        client->write(headOf(response) + response.body.left(response.body.size() / 2));
+        client->disconnectFromHost();
+        break;
+    case Response::Delivery::Never:
+        break;
+    }
+}
+
 } // namespace
 
 Listener::Listener(quint16 port, Handler handler) : _handler(std::move(handler))
@@ -91,25 +112,8 @@ quint16 Listener::port() const
 bool Listener::handleRequest(const QHttpServerRequest &http, QTcpSocket *socket)
 {
     const Request request = decode(http);
-    const QPointer<QTcpSocket> client = socket;
-    const Response response = _handler(request);
-    // A test's hook may have run the event loop, and the client may have left meanwhile.
-    if (!client || client->state() != QAbstractSocket::ConnectedState)
-        return true;
-
-    client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    switch (response.delivery) {
-    case Response::Delivery::Whole:
-        client->write(request.method == u"HEAD" ? headOf(response) : headOf(response) + response.body);
-        break;
-    case Response::Delivery::CutOff:
-        // On a connection that closes before the first byte, Qt Network would silently send the request again.
-        client->write(headOf(response) + response.body.left(response.body.size() / 2));
-        client->disconnectFromHost();
-        break;
-    case Response::Delivery::Never:
-        break;
-    }
+    _handler(request, [client = QPointer<QTcpSocket>(socket), head = request.method == u"HEAD"](
+                          const Response &response) { deliver(client, head, response); });
     return true;
 }
 

@@ -8,10 +8,12 @@
 
 namespace standin {
 
-/// The HTTP port on loopback: decodes each request for a handler and delivers that handler's response.
+/// The HTTP port on loopback: decodes each request for a handler and delivers the response that it hands back, at
+/// once or later.
 class Listener : public QAbstractHttpServer {
 public:
-    using Handler = std::function<Response(const Request &)>;
+    using Reply = std::function<void(const Response &)>;
+    using Handler = std::function<void(const Request &, Reply)>;
 
     /// Throws std::runtime_error when the port cannot be had.
     Listener(quint16 port, Handler handler);

@@ -1,5 +1,6 @@
 #include "standins/StandIn.h"
 
+#include "standins/Latency.h"
 #include "standins/Listener.h"
 #include "standins/sync/Answers.h"
 #include "standins/sync/SyncServer.h"
@@ -29,7 +30,12 @@ Result ask(const std::shared_ptr<Hook> &hook, const Request &request, Result oth
 } // namespace
 
 StandIn::StandIn(const QString &dataFolder, quint16 port)
-    : _listener(std::make_unique<Listener>(port, [this](const Request &request) { return receive(request); })),
+    : _latency(std::make_unique<Latency>()),
+      _listener(std::make_unique<Listener>(port,
+                                           [this](const Request &request, const Listener::Reply &reply) {
+                                               _latency->carry(
+                                                   request, [this, request] { return receive(request); }, reply);
+                                           })),
       _database(std::make_unique<Database>(dataFolder))
 {
     _database->transaction([&] {

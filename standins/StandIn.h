@@ -10,6 +10,7 @@
 
 namespace standin {
 
+class Latency;
 class Listener;
 class SyncServer;
 
@@ -66,11 +67,14 @@ public:
     void setFaults(FaultHook hook) { _faults = std::make_shared<FaultHook>(std::move(hook)); }
     /// The hook is asked after the faults; a response from it is sent as it is, and the request is not applied.
     void setAnswers(AnswerHook hook) { _answers = std::make_shared<AnswerHook>(std::move(hook)); }
+    /// How long requests take on their way to the server and back; also what the delays run on. Test control only.
+    Latency &latency() { return *_latency; }
 
 private:
     Response receive(const Request &request);
     Response answer(const Request &request);
 
+    std::unique_ptr<Latency> _latency;
     std::unique_ptr<Listener> _listener;
     std::unique_ptr<Database> _database;
     std::unique_ptr<SyncServer> _sync;

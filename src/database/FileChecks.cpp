@@ -49,6 +49,19 @@ const Columns &ownColumns()
     return columns;
 }
 
+/// Whether a table of a file from an earlier version holds our columns but for those that later versions add to it,
+/// which it is given when it opens. Those are added at its end, as "ALTER TABLE name ADD COLUMN column ...".
+bool isEarlierForm(const QString &table, const QStringList &columns, const QStringList &ours)
+{
+    QStringList earlier = ours;
+    for (const QLatin1StringView added : Schema::SENT_DAYS) {
+        const QStringList words = QString(added).toLower().split(u' ');
+        if (words.value(2) == table)
+            earlier.removeOne(words.value(5));
+    }
+    return columns == earlier;
+}
+
 } // namespace
 
 std::optional<QString> FileChecks::foreignTables(const QSqlDatabase &file)
@@ -60,7 +73,7 @@ std::optional<QString> FileChecks::foreignTables(const QSqlDatabase &file)
     bool anyOurs = false;
     for (const auto &[table, columns] : found->asKeyValueRange()) {
         const auto ours = own.constFind(table);
-        if (ours != own.cend() && *ours != columns)
+        if (ours != own.cend() && *ours != columns && !isEarlierForm(table, columns, *ours))
             return u"its table %1 is not this program's"_s.arg(table);
         anyOurs = anyOurs || ours != own.cend();
     }

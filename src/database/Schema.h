@@ -69,9 +69,19 @@ inline constexpr std::array SERVER_COPY{
                       "dbkey TEXT, goalname TEXT, value INTEGER, PRIMARY KEY (week, goalkey)) WITHOUT ROWID"),
     // The server keys of the rituals that are deleted, which no new ritual may take.
     QLatin1StringView("CREATE TABLE IF NOT EXISTS retiredrituals (goalkey TEXT PRIMARY KEY) WITHOUT ROWID"),
-    // What went up and has not been confirmed yet: the answer may be lost while the server took it.
+    // What went up: `value` until it is confirmed, since the answer may be lost while the server took it, and, for
+    // as long as another device's upload built without it may still arrive, what the server held on the days that
+    // it changed (`earlier`, until the moment `until`).
     QLatin1StringView("CREATE TABLE IF NOT EXISTS sentlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, "
-                      "value INTEGER, PRIMARY KEY (goalkey, week)) WITHOUT ROWID"),
+                      "value INTEGER, earlier INTEGER NOT NULL DEFAULT 0, until INTEGER, "
+                      "PRIMARY KEY (goalkey, week)) WITHOUT ROWID"),
+};
+/// Files whose `sentlogs` lacks the days that an upload changed are given them.
+inline constexpr QLatin1StringView SENT_DAYS_EXIST{
+    "SELECT 1 FROM pragma_table_info('sentlogs') WHERE name = 'earlier'"};
+inline constexpr std::array SENT_DAYS{
+    QLatin1StringView("ALTER TABLE sentlogs ADD COLUMN earlier INTEGER NOT NULL DEFAULT 0"),
+    QLatin1StringView("ALTER TABLE sentlogs ADD COLUMN until INTEGER"),
 };
 inline constexpr QLatin1StringView SERVER_COPY_EXISTS{"SELECT 1 FROM sqlite_master WHERE name = 'serverlogs'"};
 inline constexpr QLatin1StringView SERVER_COPY_SEED{

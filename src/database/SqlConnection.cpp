@@ -120,8 +120,9 @@ std::optional<QString> SqlConnection::complete(const std::optional<QString> &ver
     };
     const bool copyIsNew = !exists(Schema::SERVER_COPY_EXISTS, {});
     if (!FileChecks::setDurability(_database, true) || !run(u"BEGIN"_s, {}) || !runs(Schema::TABLES) ||
-        !runs(Schema::INDEXES) || !runs(Schema::SERVER_COPY) || (copyIsNew && !run(Schema::SERVER_COPY_SEED, {})) ||
-        !run(u"COMMIT"_s, {})) {
+        !runs(Schema::INDEXES) || !runs(Schema::SERVER_COPY) ||
+        (!exists(Schema::SENT_DAYS_EXIST, {}) && !runs(Schema::SENT_DAYS)) ||
+        (copyIsNew && !run(Schema::SERVER_COPY_SEED, {})) || !run(u"COMMIT"_s, {})) {
         _database.rollback();
         return _lastError;
     }

@@ -29,4 +29,6 @@ struct LoginEvent {
     QString mcode1;
     bool bForceTry = false; ///< Try although the automatic sign-in of this run has been made.
     bool bUserForcedTry = false;
+    /// The network has just come back, and other devices on it may be about to sync too.
+    bool bNetworkCameBack = false;
 };

@@ -94,7 +94,7 @@ void AppsEventMap::routeAccount()
 {
     on(LoginEvent::SIGNIN, [this](auto &e) { askAccount(ServerRequest::login(e), &Account::getSignInResults); });
     on(LoginEvent::SIGNUP, [this](auto &e) { askAccount(ServerRequest::login(e), &Account::getSignUpResults); });
-    on(LoginEvent::SIGNINDB, [this](auto &e) { database.account.loginUserFromDB(e.bForceTry); });
+    on(LoginEvent::SIGNINDB, [this](auto &e) { database.account.loginUserFromDB(e.bForceTry, e.bNetworkCameBack); });
     on(MobileEvent::SIGNINDB, [this](auto &) { database.account.sessionLost(); });
     on(NotificationEvent::EMAILFORGOTPASSWORD, [this](auto &e) {
         askAccount({"POST", u"password/recovery"_s, {{"newemail", e.newemail}}}, &Account::forgotPasswordReturn);

@@ -9,6 +9,7 @@
 #include "server/ServerActivity.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using Lane = SyncServer::Lane;
 
 MainEventMap::MainEventMap(Instances &instances) : EventMap(instances)
@@ -108,20 +109,37 @@ void MainEventMap::upload(DAO &table, const QString &key, Sequence sequence)
 /// now, and then goes up with the user's own days and the server's others.
 void MainEventMap::uploadLog(const QString &key, Sequence sequence)
 {
-    const auto look = [this, key, sequence]() -> std::optional<ServerRequest> {
+    // Twice at most, should the server be slow every time.
+    constexpr int READS_AGAIN = 2;
+    gaeService.send(readBeforeUpload(key, sequence, READS_AGAIN));
+}
+
+SyncServer::Call MainEventMap::readBeforeUpload(const QString &key, Sequence sequence, int readsLeft)
+{
+    // An answer that took this long may be older than another device's upload that has come meanwhile.
+    static constexpr auto SLOW_ANSWER = 1s;
+    const auto asked = std::make_shared<QDateTime>();
+    const auto look = [this, key, sequence, asked]() -> std::optional<ServerRequest> {
         // A change of the first day lines up every log; once the server is gone they wait for the next sync.
         const bool hopeless = !sequence && !context.mobile.mayReachServer();
         const std::optional<GoalLogVO> log = hopeless ? std::nullopt : tables.logs.waitingUpload(key);
         if (!log)
             return std::nullopt;
+        *asked = context.clock().now();
         return ServerRequest::download(log->isAwesome() ? u"awesomes.xml"_s : u"goallogs.xml"_s,
                                        {.weeknum = log->week - 1, .weeknumend = log->week + 1});
     };
-    const auto merged = [this, key](const EntityList &entities) {
+    const auto merged = [this, key, sequence, asked, readsLeft](const EntityList &entities) {
         const std::optional<GoalLogVO> log = tables.logs.waitingUpload(key);
         if (!log)
             return;
         database.downloads.mergeBeforeUpload(entities, log->isAwesome());
+        if (readsLeft > 0 && asked->addDuration(SLOW_ANSWER) < context.clock().now()) {
+            SyncServer::Call again = readBeforeUpload(key, sequence, readsLeft - 1);
+            again.sequence = nullptr; // This call's own passes on to the last of what it sends next.
+            gaeService.sendNext(std::move(again));
+            return;
+        }
         // Should a repair not get through, the log waits, or the two logs of a Sunday would tell it differently.
         const auto repairFailed = std::make_shared<bool>(false);
         for (const GoalLogVO &repair : tables.logs.sundayRepairs(key)) {
@@ -129,7 +147,7 @@ void MainEventMap::uploadLog(const QString &key, Sequence sequence)
                 {.request =
                      [this, repair] {
                          tables.logs.beginRepair();
-                         tables.sqlConnection.transaction([&] { tables.logs.serverCopy().noteSending(repair); });
+                         tables.sqlConnection.transaction([&] { tables.logs.serverCopy().noteSending(repair, false); });
                          return ServerRequest::upload(repair);
                      },
                  .answered =
@@ -146,7 +164,7 @@ void MainEventMap::uploadLog(const QString &key, Sequence sequence)
             return ServerRequest::uploadOf(log);
         }});
     };
-    gaeService.send({.request = look, .answered = merged, .sequence = sequence});
+    return {.request = look, .answered = merged, .sequence = sequence};
 }
 
 void MainEventMap::sendSetting(const ServerRequest &setting, std::function<void()> failed)

@@ -17,6 +17,9 @@ private:
     template <class DAO>
     void upload(DAO &table, const QString &key, Sequence sequence);
     void uploadLog(const QString &key, Sequence sequence);
+    /// Reads the weeks around a log and merges them, reads them again should the answer have been slow, and sends the
+    /// log.
+    SyncServer::Call readBeforeUpload(const QString &key, Sequence sequence, int readsLeft);
     void sendSetting(const ServerRequest &setting, std::function<void()> failed = {});
     /// A choice made on this device, which waits to be sent again until the server has taken it.
     void sendChoice(const ServerRequest &choice, const std::function<void()> &confirmed,

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -27,6 +28,9 @@ struct HttpResult {
 class HttpClient {
 public:
     using Done = std::function<void(const HttpResult &)>;
+
+    /// A request that has heard nothing from the server for this long has failed.
+    static constexpr std::chrono::seconds LONGEST_SILENCE{30};
 
     virtual ~HttpClient() = default;
 

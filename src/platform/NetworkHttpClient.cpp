@@ -8,13 +8,11 @@
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int HTTP_OK = 200;
 constexpr qint64 LARGEST_ANSWER = qint64(32) * 1024 * 1024;
-constexpr auto LONGEST_SILENCE = 30s;
 constexpr auto DISABLED = "Network access is disabled"_L1;
 
 /// Watches one reply, which owns it, until it has ended.
@@ -41,7 +39,7 @@ public:
 private:
     void restartWatch()
     {
-        _silence.start(LONGEST_SILENCE, [this] { giveUp(u"The server did not answer in time"_s); });
+        _silence.start(HttpClient::LONGEST_SILENCE, [this] { giveUp(u"The server did not answer in time"_s); });
     }
 
     void checkSize()

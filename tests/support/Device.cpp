@@ -13,7 +13,7 @@ constexpr QStringView LETTERS = u".GB";
 }
 
 Device::Device(DeviceOptions deviceOptions)
-    : options(std::move(deviceOptions)), clock(std::make_shared<FakeClock>(options.now))
+    : options(std::move(deviceOptions)), clock(options.clock ? options.clock : std::make_shared<FakeClock>(options.now))
 {
     FileSettingsStore settings(path(u"settings.ini"_s));
     for (const auto &[key, value] : options.settings.asKeyValueRange())

@@ -24,6 +24,8 @@ struct DeviceOptions {
     QVariantMap settings{{u"skipjack"_s, true}};
     /// The last word on the services, at every start.
     std::function<void(Platform &)> adjust;
+    /// A clock that the device shares with others; then `now` is the clock's.
+    std::shared_ptr<FakeClock> clock;
 };
 
 /// The whole app on a data folder of its own, with a clock that the test moves. It is started and loaded when made.

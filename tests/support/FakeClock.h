@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 
 #include <map>
+#include <optional>
 
 /// A clock that stands still until a test moves it.
 class FakeClock final : public Clock {
@@ -14,6 +15,11 @@ public:
 
     /// Lets time pass, ringing each alarm at its moment.
     void advance(std::chrono::milliseconds time);
+    /// How long until the next alarm rings, if any waits; one that has been called off may still count.
+    [[nodiscard]] std::optional<std::chrono::milliseconds> untilNextAlarm() const
+    {
+        return _alarms.empty() ? std::nullopt : std::optional(_alarms.begin()->first - _elapsed);
+    }
     /// Jumps, as after the device has slept: no alarm comes any nearer.
     void set(const QDateTime &now) { _origin = now.toMSecsSinceEpoch() - _elapsed.count(); }
 

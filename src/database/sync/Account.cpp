@@ -17,7 +17,8 @@ bool isValid(const EntityList &answer)
 } // namespace
 
 Account::Account(const Context &context, Tables &tables, SyncRun &run, TakeAccount takeAccount)
-    : _context(context), _tables(tables), _run(run), _takeAccount(std::move(takeAccount))
+    : _context(context), _tables(tables), _run(run), _takeAccount(std::move(takeAccount)),
+      _networkSettles(context.clock())
 {
 }
 
@@ -31,8 +32,14 @@ void Account::loadedFromDB()
     _context.app.uiFeedback(false);
 }
 
-void Account::loginUserFromDB(bool force)
+void Account::loginUserFromDB(bool force, bool networkCameBack)
 {
+    constexpr int LONGEST_WAIT_MS = 3000;
+    if (networkCameBack) {
+        _networkSettles.start(std::chrono::milliseconds(_context.platform.random.bounded(LONGEST_WAIT_MS)),
+                              [this, force] { loginUserFromDB(force); });
+        return;
+    }
     if ((!force && std::exchange(_bLoginTried, true)) || std::exchange(_signingIn, true))
         return;
     _tables.user.getCredentials(std::bind_front(&Account::signInWith, this));

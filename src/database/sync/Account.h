@@ -2,6 +2,7 @@
 
 #include "database/Tables.h"
 #include "events/LoginEvent.h"
+#include "platform/Timer.h"
 #include "records/Entity.h"
 
 /// Signs in with the stored credentials, and takes the answers to sign-in, sign-up and password recovery.
@@ -16,7 +17,9 @@ public:
     /// Ends every load of the lists. The first of a run starts the automatic sign-in.
     void loadedFromDB();
     /// Unforced, it tries once in a run. When no sign-in can start it offers to sign up, unless that was skipped.
-    void loginUserFromDB(bool force = false);
+    /// When the network has just come back it waits a random moment first, so that the devices of a home whose
+    /// network returns do not all sync at once: their uploads of one week would overlap.
+    void loginUserFromDB(bool force = false, bool networkCameBack = false);
     /// The server no longer knows this device.
     void sessionLost();
 
@@ -40,4 +43,5 @@ private:
     bool _bLoginTried = false;
     bool _signingIn = false; ///< An automatic sign-in is waiting for the keyring or for its answer.
     bool _sessionLost = false;
+    Timer _networkSettles;
 };

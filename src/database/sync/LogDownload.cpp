@@ -18,7 +18,7 @@ bool LogDownload::store(GoalLogList logs)
         if (attachToRitual(log))
             placed.append(std::move(log));
     }
-    logs = std::move(placed);
+    logs = withoutTwins(placed);
     if (logs.isEmpty())
         return false;
     const auto [low, high] = std::ranges::minmax_element(logs, {}, &GoalLogVO::week);
@@ -49,6 +49,9 @@ bool LogDownload::store(GoalLogList logs)
         for (const int slot : {0, WeekValue::SLOTS - 1})
             ritual.weeks.insert(Day::of(log.week, slot).weekIn(_firstDay));
     }
+    const QHash<QString, ServerCopy::Replaced> replaced = copy.replacedBetween(firstWeek - 1, lastWeek + 1);
+    for (auto ritual = _rituals.begin(); ritual != _rituals.end(); ++ritual)
+        ritual->replaced = replaced.value(ritual.key());
     for (auto log = before.cbegin(); log != before.cend(); ++log) {
         if (const auto ritual = _rituals.find(log.key().first); ritual != _rituals.end()) {
             ritual->then.insert(log.key().second, log->value);
@@ -69,6 +72,26 @@ bool LogDownload::store(GoalLogList logs)
             take(ritual.key(), *ritual, week);
     }
     return write();
+}
+
+GoalLogList LogDownload::withoutTwins(const GoalLogList &logs)
+{
+    QHash<Place, qsizetype> seen;
+    GoalLogList single;
+    for (const GoalLogVO &log : logs) {
+        const auto twin = seen.constFind({log.goalkey, log.week});
+        if (twin == seen.cend()) {
+            seen.insert({log.goalkey, log.week}, single.size());
+            single.append(log);
+            continue;
+        }
+        // A pearl beats none, and of two pearls the one with the higher number: the same whatever the order.
+        GoalLogVO &kept = single[*twin];
+        for (int slot = 0; slot < WeekValue::SLOTS; ++slot)
+            kept.value = kept.value.withSlot(slot, std::max(kept.value.inSlot(slot), log.value.inSlot(slot)));
+        kept.key = std::min(kept.key, log.key);
+    }
+    return single;
 }
 
 /// The server keeps the name that a ritual had when the log went up.
@@ -108,6 +131,14 @@ void LogDownload::take(const QString &goalKey, Ritual &ritual, int week)
         const Pearl pearl = ServerCopy::pearlOn(ritual.now, day);
         if (pearl == before || (row == ritual.local.end() ? Pearl::None : row->log.value.inSlot(slot)) != before)
             continue;
+        if (row != ritual.local.end() && ServerCopy::wasReplaced(ritual.replaced, day, pearl)) {
+            // Back at what this device's own upload replaced: another device's upload, built on what it read
+            // before, overlapped this device's. The day keeps this device's pearl, and the week goes up again.
+            row->log.onserver = isUnsent(row->log.onserver) ? row->log.onserver : SyncState::Changed;
+            row->changed = row->reclaimed = true;
+            _tables.logs.serverCopy().keptOnce(goalKey, day, before);
+            continue;
+        }
         if (row == ritual.local.end()) {
             const QString heldKey = ritual.keys.value(week);
             row = ritual.local.insert(
@@ -138,6 +169,8 @@ bool LogDownload::write()
                 continue;
             }
             _tables.logs.update(log);
+            if (row->reclaimed)
+                _reclaimed.append(log);
             // A log that is in step goes under the server's key, so that its next upload replaces the server's.
             const QString serverKey = ritual.keys.value(row.key());
             if (!isWaiting(log.onserver) && !serverKey.isEmpty() && serverKey != log.key &&

@@ -73,8 +73,22 @@ void PopulateDatabase::storeHeldLogs()
     if (_heldLogs.isEmpty())
         return;
     const GoalLogList logs = std::exchange(_heldLogs, {});
-    commit([&] { LogDownload(_context, _tables).store(logs); });
+    LogDownload download(_context, _tables);
+    commit([&] { download.store(logs); });
     refreshShownWeek(logs);
+    sendAgain(download.reclaimed());
+}
+
+void PopulateDatabase::sendAgain(const GoalLogList &logs)
+{
+    if (logs.isEmpty())
+        return;
+    if (_run.inProgress()) {
+        _sendAgain = true;
+        return;
+    }
+    for (const GoalLogVO &log : logs)
+        _tables.logs.uploadAtOnce(log);
 }
 
 void PopulateDatabase::leaveAccount()
@@ -156,8 +170,9 @@ void PopulateDatabase::mergeBeforeUpload(const EntityList &entities, bool awesom
     storeHeldLogs();
     const GoalLogList logs = recordsOf(entities, awesome ? awesomeLogOf : logOf);
     bool changed = false;
+    LogDownload download(_context, _tables);
     _tables.sqlConnection.transaction([&] {
-        changed = LogDownload(_context, _tables).store(logs);
+        changed = download.store(logs);
         if (changed && !_run.inProgress())
             _tables.sqlConnection.noteRecordsChanged();
     });
@@ -166,6 +181,7 @@ void PopulateDatabase::mergeBeforeUpload(const EntityList &entities, bool awesom
         _run.noteStored();
         refreshShownWeek(logs);
     }
+    sendAgain(download.reclaimed());
 }
 
 void PopulateDatabase::populateCommentsFromXML(const EntityList &entities)
@@ -186,10 +202,11 @@ void PopulateDatabase::populateGoalsFromSample()
 bool PopulateDatabase::releaseHeldBackUploads()
 {
     storeHeldLogs();
+    const bool sendAgain = std::exchange(_sendAgain, false);
     UnsentSundays sundays(_context.settings());
     const QStringList logKeys = sundays.keys();
     if (logKeys.isEmpty() && _refusedDeletes.isEmpty())
-        return false;
+        return sendAgain;
 
     const bool stored = _tables.sqlConnection.transaction([&] {
         for (const QString &key : logKeys) {
@@ -206,5 +223,5 @@ bool PopulateDatabase::releaseHeldBackUploads()
         sundays.clear();
         _refusedDeletes.clear();
     }
-    return stored;
+    return stored || sendAgain;
 }

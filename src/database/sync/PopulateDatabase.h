@@ -30,7 +30,8 @@ public:
     /// Stores the sample rituals that come with the app as if the server had listed them.
     void populateGoalsFromSample();
 
-    /// At the end of a good run, marks for upload what had to see the downloads first; false when there is nothing.
+    /// At the end of a good run, marks for upload what had to see the downloads first; true when another run has
+    /// something to send.
     bool releaseHeldBackUploads();
 
 private:
@@ -40,6 +41,8 @@ private:
     /// Stores what `steps` writes in one transaction, which outside a run tells the managers of the change.
     void commit(const std::function<void()> &steps);
     void refreshShownWeek(const GoalLogList &logs);
+    /// Logs that have to go up again: at once outside a run, else in another run after this one.
+    void sendAgain(const GoalLogList &logs);
     void storeLogs(const EntityList &entities, GoalLogVO (*read)(const Entity &), bool awesome);
     [[nodiscard]] bool nearShownWeek(const GoalLogList &logs) const;
     template <class DAO, class Record, class Remove>
@@ -54,4 +57,5 @@ private:
     bool _heldAwesome = false;
     int _heldFirstWeek = 0;
     int _heldLastWeek = 0;
+    bool _sendAgain = false; ///< This run has stored logs that have to go up again.
 };

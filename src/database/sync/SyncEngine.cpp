@@ -25,6 +25,7 @@ bool SyncEngine::beginRun()
     if (_anotherRunFollows)
         return false;
     _downloading = false;
+    _began = _context.clock().now();
     return true;
 }
 
@@ -80,8 +81,13 @@ void SyncEngine::storeSyncTime(const EntityList &status)
     _downloads.storeHeldLogs();
     if (status.isEmpty())
         _run.fail(u"no usable answer to sync/finish, so the sync time stays"_s);
-    if (!_run.failed())
-        _tables.sqlConnection.transaction([&] { _tables.user.setLastSyncTime(status.first().text(u"servertime")); });
+    if (!_run.failed()) {
+        _tables.sqlConnection.transaction([&] {
+            _tables.user.setLastSyncTime(status.first().text(u"servertime"));
+            // What overlapped uploads older than this run could leave has come down with it.
+            _tables.logs.serverCopy().forgetReplacedBefore(_began);
+        });
+    }
 }
 
 void SyncEngine::abandonRun()

@@ -52,4 +52,5 @@ private:
     Timer _pause;
     bool _anotherRunFollows = false;
     bool _downloading = false; ///< The run asks for what changed on the server.
+    QDateTime _began;          ///< When the run asked for the server's status.
 };

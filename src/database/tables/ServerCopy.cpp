@@ -38,7 +38,9 @@ ServerCopy::Logs ServerCopy::between(int firstWeek, int lastWeek, const QString 
 
 ServerCopy::Logs ServerCopy::sentBetween(int firstWeek, int lastWeek) const
 {
-    return logsFrom(_sql, u"SELECT goalkey, week, '', '', value FROM sentlogs WHERE week BETWEEN ? AND ?"_s,
+    return logsFrom(_sql,
+                    u"SELECT goalkey, week, '', '', value FROM sentlogs WHERE week BETWEEN ? AND ? AND "
+                    "value IS NOT NULL"_s,
                     {firstWeek, lastWeek});
 }
 
@@ -70,23 +72,10 @@ void ServerCopy::remember(const GoalLogList &logs)
     _sql.executeRows(u"REPLACE INTO serverlogs (goalkey, week, dbkey, goalname, value) VALUES %1"_s, 5, values);
 }
 
-void ServerCopy::confirm(const GoalLogVO &log)
-{
-    _sql.within([&] {
-        remember({log});
-        forgetSent({log.goalkey, log.week});
-    });
-}
-
-void ServerCopy::noteSending(const GoalLogVO &log)
-{
-    _sql.execute(u"REPLACE INTO sentlogs (goalkey, week, value) VALUES (?, ?, ?)"_s,
-                 {log.goalkey, log.week, log.value.bits()});
-}
-
 void ServerCopy::forgetSent(const Place &place)
 {
-    _sql.execute(u"DELETE FROM sentlogs WHERE goalkey = ? AND week = ?"_s, {place.first, place.second});
+    _sql.execute(u"UPDATE sentlogs SET value = NULL WHERE goalkey = ? AND week = ?"_s, {place.first, place.second});
+    _sql.execute(u"DELETE FROM sentlogs WHERE goalkey = ? AND week = ? AND earlier = 0"_s, {place.first, place.second});
 }
 
 void ServerCopy::moveRitual(const QString &oldKey, const QString &newKey)

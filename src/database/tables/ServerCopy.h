@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/tables/TableDAO.h"
+#include "platform/HttpClient.h"
 #include "records/Day.h"
 #include "records/GoalLogVO.h"
 
@@ -13,6 +14,11 @@
 class ServerCopy : TableDAO {
 public:
     using TableDAO::TableDAO;
+
+    /// The longest that another device's upload, built on what it read before one of this device's, can arrive
+    /// after this device's went out: its own answer, that device's reading, and that device's upload may each take
+    /// up to the time after which a request fails.
+    static constexpr auto LONGEST_OVERLAP = 3 * HttpClient::LONGEST_SILENCE;
 
     /// A ritual's key (the awesome logs have their own) and a week.
     using Place = std::pair<QString, int>;
@@ -32,10 +38,27 @@ public:
     /// The server has confirmed what this device sent.
     void confirm(const GoalLogVO &log);
     /// Before a log goes up. Should its answer be lost, the server's copy of it is still known for this device's own.
-    void noteSending(const GoalLogVO &log);
+    ///
+    /// The days on which it differs from the copy are this device's changes. Another device may have read the week
+    /// before this upload and send it back without them a little later; until that can no longer happen, the pearls
+    /// that the server held on those days are kept beside them, so that such an upload is not taken for a choice.
+    /// A repair of a neighbour's Sunday carries no change of its own: the log that it goes up for keeps that day.
+    void noteSending(const GoalLogVO &log, bool ownChange = true);
     /// What went up in these weeks and has not been confirmed; few, if any.
     [[nodiscard]] Logs sentBetween(int firstWeek, int lastWeek) const;
+    /// The answer to an upload will not come any more, or a download has told what became of it.
     void forgetSent(const Place &place);
+    /// The pearls that uploads of this device replaced, by ritual and week, in these weeks; few, if any.
+    using Replaced = QHash<int, qint64>;
+    [[nodiscard]] QHash<QString, Replaced> replacedBetween(int firstWeek, int lastWeek) const;
+    /// Whether this device's own upload replaced that pearl on that day, in one ritual's weeks.
+    [[nodiscard]] static bool wasReplaced(const Replaced &weeks, Day day, Pearl pearl);
+    /// The day keeps this device's pearl against an overlapping upload once. Should another device have replaced it
+    /// on purpose, that one keeps its own once by the same rule, and the two go back and forth no further.
+    void keptOnce(const QString &ritual, Day day, Pearl pearl);
+    /// A run that began after this moment has downloaded all that an upload overlapping those before it can have
+    /// left on the server; later news on those days is another device's choice.
+    void forgetReplacedBefore(const QDateTime &moment);
     void moveRitual(const QString &oldKey, const QString &newKey);
     void forgetRitual(const QString &key);
     /// Starts anew from the logs that are in step, as when a file first opens: for another account, whose history

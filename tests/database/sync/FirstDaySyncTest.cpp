@@ -34,6 +34,10 @@ TEST_F(Sync, DevicesWithDifferentFirstDaysShowTheSamePearlOnEveryDate)
         editor.mark(RUN, DAY.addDays(day - 7), static_cast<Pearl>(pearl));
         expected[day] = u".GB"[pearl];
         editor.settle();
+        // A date set back within a minute of the other device's change could be an upload that overlapped it.
+        editor.clock->advance(ServerCopy::LONGEST_OVERLAP + 1s);
+        editor.sync();
+        other.clock->advance(ServerCopy::LONGEST_OVERLAP + 1s);
         other.sync();
         ASSERT_EQ(other.pearls(RUN, DAY.addDays(-7), 21), expected) << "edit " << edit;
     }

@@ -182,3 +182,30 @@ INSTANTIATE_TEST_SUITE_P(Sync, MergeByDay,
                              return std::string(std::get<0>(info.param).name) +
                                     (newestFirst ? "_NewestFirst" : "_OfChange");
                          });
+
+TEST_F(Sync, AnEmptyTwinOfAWeeksLogClearsNothing)
+{
+    connect();
+    // Beside each of the week logs, another of that ritual and week with no pearls, under a key of its own.
+    server.setAnswers([this](const Request &request) -> std::optional<standin::Response> {
+        if (!request.is(u"GET", u"goallogs.xml"))
+            return std::nullopt;
+        QString entities;
+        for (const standin::WeekLog &log : server.weekLogs(Device::USER)) {
+            for (const auto &[key, value] : {std::pair(log.key, log.value), std::pair(log.key + u"_twin"_s, 0)}) {
+                entities += u"<entity><key>%1</key><goalkey>%2</goalkey><goalname>%3</goalname><week>%4</week>"
+                            "<value>%5</value></entity>"_s.arg(key, log.goalkey, log.goalname)
+                                .arg(log.week)
+                                .arg(value);
+            }
+        }
+        return standin::Response{.body = (u"<entities>"_s + entities + u"</entities>"_s).toUtf8()};
+    });
+    Device c(options());
+    c.signIn();
+    EXPECT_TRUE(a.sync() && b.sync());
+    server.setAnswers({});
+    EXPECT_TRUE(a.sync() && b.sync());
+    for (const Device *device : {&a, &b, &c})
+        EXPECT_EQ(device->pearls(RUN, DAY.addDays(-7), 8), u"GB.....G"_s);
+}

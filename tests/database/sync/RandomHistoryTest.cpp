@@ -27,44 +27,33 @@ public:
         _sharing = chance(30);
         server.setListOrder(chance(50) ? standin::ListOrder::OfChange : standin::ListOrder::NewestFirst);
         server.setFaults([this](auto &) {
-            // A user acts on either device while requests of a run or an upload are under way. On the other device
-            // the change waits for its next sync: two uploads of one week that overlap in time are the one race
-            // that a server without a conditional write leaves open.
-            if (chance(6)) {
-                Device &device = anyDevice();
-                if (&device != _active && device->mobile.bNetworkAllowed()) {
-                    device->mobile.setNetworkAllowed(false);
-                    _reconnect.insert(&device);
-                }
-                act(device, false);
-            }
+            // A user acts on either device while requests of a run or an upload are under way; on the other device
+            // the change goes up at once, and its uploads may overlap those under way.
+            if (chance(6))
+                act(anyDevice(), false);
             constexpr Fault FAULTS[] = {Fault::Refused, Fault::Unanswered, Fault::Garbage, Fault::Error,
                                         Fault::SessionExpired};
             return _faultRandom.bounded(100) < 12 ? FAULTS[_faultRandom.bounded(5)] : Fault::None;
         });
         for (int step = 0; step < 30; ++step) {
             Device &device = anyDevice();
-            (&device == &a ? b : a).settle();
-            if (_reconnect.remove(&device))
-                device->mobile.setNetworkAllowed(true);
-            _active = &device;
             act(device, true);
             if (chance(70))
                 device.settle();
         }
+        a.settle();
+        b.settle();
         server.setFaults({});
-        for (Device *device : {&a, &b}) {
-            device->settle();
-            if (_reconnect.remove(device))
-                (*device)->mobile.setNetworkAllowed(true);
-            device->settle();
-        }
 
         const bool aFirst = chance(50);
         for (Device *device : {aFirst ? &a : &b, aFirst ? &b : &a}) {
             device->restart();
             device->settle();
         }
+        // Past any upload that could still overlap those of the round: a date set back to what it was within that
+        // time may have been taken for one.
+        for (Device *device : {&a, &b})
+            device->clock->advance(ServerCopy::LONGEST_OVERLAP + 1s);
         EXPECT_TRUE(a.sync() && b.sync() && a.sync()) << "A clean run fails";
         const auto c = withFreshDevice ? std::make_unique<Device>(options()) : nullptr;
         if (c)
@@ -179,8 +168,6 @@ private:
 
     QRandomGenerator _random;
     QRandomGenerator _faultRandom;
-    const Device *_active = nullptr; ///< The one whose requests may be under way.
-    QSet<Device *> _reconnect;       ///< Taken off the network while the other was sending.
     int _serial = 0;
     bool _sharing = false; ///< Whether a device also edits the other's rituals in this round.
     Snapshot _before;

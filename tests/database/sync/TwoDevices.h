@@ -14,9 +14,15 @@ struct TwoDevices {
     static inline const QDate DAY{2010, 3, 7}; ///< A Sunday.
     static inline const QString RUN = u"Run"_s;
 
+    /// `shape` has the last word on the options of every device.
+    explicit TwoDevices(std::function<void(DeviceOptions &)> shape = {}) : _shape(std::move(shape)) {}
+
     [[nodiscard]] DeviceOptions options() const
     {
-        return {.baseUrl = server.baseUrl(), .now = {DAY.addDays(3), {12, 0}}};
+        DeviceOptions options{.baseUrl = server.baseUrl(), .now = {DAY.addDays(3), {12, 0}}};
+        if (_shape)
+            _shape(options);
+        return options;
     }
     /// The records of the file that the device has open, which is its signed-in account's.
     [[nodiscard]] static QStringList contents(const Device &device)
@@ -127,6 +133,10 @@ struct TwoDevices {
         return requests;
     }
 
+private:
+    std::function<void(DeviceOptions &)> _shape;
+
+public:
     QTemporaryDir folder;
     standin::StandIn server{folder.path()};
     Device a{options()};

@@ -33,7 +33,7 @@ void AccountPages::setNetworkDisabled(bool disabled)
     if (disabled)
         return;
     context().send(NotificationEvent{.type = NotificationEvent::EMAILGETSTATUS});
-    context().send(LoginEvent{.type = LoginEvent::SIGNINDB, .bForceTry = true});
+    context().send(LoginEvent{.type = LoginEvent::SIGNINDB, .bForceTry = true, .bNetworkCameBack = true});
 }
 
 void AccountPages::setTwoWaySync(bool on)
