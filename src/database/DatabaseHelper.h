@@ -17,7 +17,7 @@ public:
     /// Names the file that could not be opened or turned out to be damaged, and the reason.
     [[nodiscard]] const std::optional<QString> &failure() const { return _failure; }
 
-    /// After a reset of the server, marks the records with local keys for upload.
+    /// After a reset of the server, which may have lost every record, marks each live one for upload.
     void attemptDatabaseFixup();
     void dumpDatabaseToFiles(const QString &folder, const QString &firstColumn);
 
