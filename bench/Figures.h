@@ -32,3 +32,5 @@ void measureDatabase(const LongHistory &tenfold);
 void measureScreens();
 void measureStart(LongHistory &tenfold);
 void measureFirstSync();
+/// Prints what it measures, and holds it to no limit.
+void measureResetRepair();

@@ -86,6 +86,10 @@ Response StandIn::receive(const Request &request)
         break;
     case Fault::DatabaseReset:
         return result(u"DBRESET"_s);
+    case Fault::RecordsLost:
+        if (const auto session = _sync->accounts().session(request.session))
+            _database->transaction([&] { _sync->dropRecords(session->account); });
+        return result(u"DBRESET"_s);
     case Fault::Hang:
         return {.delivery = Response::Delivery::Never};
     }

@@ -23,6 +23,7 @@ enum class Fault {
     Error,          ///< An ERROR answer with `InjectedErrorCode`; not applied.
     SessionExpired, ///< The request's session is dropped, and then the request is handled.
     DatabaseReset,  ///< A DBRESET answer; not applied, and nothing is really reset.
+    RecordsLost,    ///< The session's account really loses every record, and a DBRESET answers; not applied.
     Hang,           ///< Never answered; not applied.
 };
 

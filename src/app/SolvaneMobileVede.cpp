@@ -51,9 +51,12 @@ std::optional<QString> SolvaneMobileVede::start()
 void SolvaneMobileVede::activate()
 {
     const qint64 signedIn = platform.settings->value(Setting::LOGIN_TIME).toLongLong();
+    // Before the age: a stored time far below 0 would overflow it.
+    if (!mobile.loggedIn || signedIn <= 0)
+        return;
     // A sign-in that seems to lie ahead was stored by a clock that has since been put right.
     const qint64 age = platform.clock->now().toMSecsSinceEpoch() - signedIn;
-    if (!mobile.loggedIn || signedIn <= 0 || (age >= 0 && age <= SIGN_IN_LASTS.count()))
+    if (age >= 0 && age <= SIGN_IN_LASTS.count())
         return;
     context.send(LoginEvent{.type = LoginEvent::SIGNINDB, .bForceTry = true});
     instances.database.sync.run().forgetServerAnswers();

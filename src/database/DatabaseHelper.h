@@ -24,7 +24,7 @@ public:
     /// The database file that is open.
     [[nodiscard]] QString path() const;
 
-    /// After a reset of the server, marks the records with local keys for upload.
+    /// After a reset of the server, which may have lost every record, marks each live one for upload.
     void attemptDatabaseFixup();
     void dumpDatabaseToFiles(const QString &folder, const QString &firstColumn);
 

@@ -30,10 +30,13 @@ public:
 
     void giveUp(const QString &reason)
     {
-        if (_reply->isFinished() || _reply->error() != QNetworkReply::NoError)
+        if (_ended || _reply->isFinished())
             return;
-        _fault = reason;
-        _reply->abort();
+        // Not by aborting: a failure that Qt's network thread has found but not yet delivered would then be reported
+        // a second time. A reply that is deleted unfinished just stops.
+        end();
+        if (_context)
+            callLater(_context, [done = _done, reason] { done({.fault = reason}); });
     }
 
 private:
@@ -50,14 +53,24 @@ private:
 
     void finish()
     {
-        _silence.stop();
-        _reply->deleteLater();
+        if (_ended)
+            return;
+        end();
         HttpResult result{.status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
-        result.fault = _fault ? _fault : faultOf(result.status);
+        result.fault = faultOf(result.status);
         if (!result.fault)
             result.body = _reply->readAll();
         if (_context)
             _done(result);
+    }
+
+    /// Hears nothing more of the reply, which goes with this.
+    void end()
+    {
+        _ended = true;
+        _silence.stop();
+        disconnect(_reply, nullptr, this, nullptr);
+        _reply->deleteLater();
     }
 
     [[nodiscard]] std::optional<QString> faultOf(int status) const
@@ -75,7 +88,7 @@ private:
     Timer _silence;
     QPointer<QObject> _context;
     HttpClient::Done _done;
-    std::optional<QString> _fault;
+    bool _ended = false;
 };
 
 } // namespace

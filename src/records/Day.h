@@ -2,6 +2,19 @@
 
 #include "records/WeekValue.h"
 
+#include <QtGlobal>
+
+/// The weeks that the app can show: from week 0, which Sunday 3 January 2010 closes from Monday, to the week that holds
+/// 31 December 9999. A week number from outside, of the server or of a file, names no date here, and the days of a
+/// week far beyond them would not even fit the day numbers.
+inline constexpr int FIRST_WEEK = 0;
+inline constexpr int LAST_WEEK = 416898;
+
+[[nodiscard]] constexpr bool isShownWeek(qint64 week)
+{
+    return week >= FIRST_WEEK && week <= LAST_WEEK;
+}
+
 /// A calendar date as the days since the Sunday that opens week 0, which is the same in either layout.
 ///
 /// A week value's slot s of week w holds day 7w + s, so the Sunday 7w stands in two values: in slot 0 of week w and

@@ -1,5 +1,7 @@
 #include "server/ServerAnswer.h"
 
+#include "records/Day.h"
+
 #include <QXmlStreamReader>
 
 namespace {
@@ -19,6 +21,14 @@ std::optional<ServerAnswer::Type> typeOf(const QXmlStreamReader &root)
             return type;
     }
     return root.name() == u"entities" ? std::optional(Type::Entities) : std::nullopt;
+}
+
+/// An empty week reads as 0; any other names one of the weeks that the app can show, or the answer is no use.
+bool isWeekNumber(const QString &text)
+{
+    bool isNumber = false;
+    const qint64 week = text.toLongLong(&isNumber);
+    return text.isEmpty() || (isNumber && isShownWeek(week));
 }
 
 /// Reads from after the root's start tag to the end of the document.
@@ -47,6 +57,8 @@ bool readEntities(QXmlStreamReader &reader, EntityList &entities)
                     names.emplaceBack();
                 if (names.at(field) != reader.name())
                     names[field] = reader.name().toString();
+                if (names.at(field) == u"week" && !isWeekNumber(text))
+                    return false;
                 entities.last().add(names.at(field++), std::move(text));
             }
             text = QString();

@@ -15,7 +15,8 @@ struct ServerAnswer {
     QString oldkey;
     QString code;
 
-    /// None for anything but a whole, shallow document in one of the protocol's forms, with no DOCTYPE anywhere in it.
+    /// None for anything but a whole, shallow document in one of the protocol's forms, with no DOCTYPE anywhere in it
+    /// and no `week` outside the weeks that the app can show.
     [[nodiscard]] static std::optional<ServerAnswer> read(const QByteArray &xml);
     /// Whether a status answer says that the request had no session.
     [[nodiscard]] static bool tellsSignedOut(const EntityList &status);

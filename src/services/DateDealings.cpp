@@ -13,6 +13,12 @@ QDate epoch()
     return {2010, 1, 3};
 }
 
+/// The last day of `LAST_WEEK`, so that no screen pages out of the weeks that a log can have.
+QDate lastDay()
+{
+    return {9999, 12, 31};
+}
+
 struct Place {
     int week;
     int column;
@@ -57,7 +63,7 @@ DateDealings::DateDealings(const Clock &clock, bool startMonday) : _clock(&clock
 
 std::optional<DateVO> DateDealings::recordOf(QDate date, FirstDay firstDay)
 {
-    if (!date.isValid() || date < epoch())
+    if (!date.isValid() || date < epoch() || date > lastDay())
         return std::nullopt;
     const QDate firstOfMonth(date.year(), date.month(), 1);
     const Place day = placeOf(date, firstDay);

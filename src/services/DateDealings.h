@@ -25,7 +25,7 @@ public:
 
     explicit DateDealings(const Clock &clock, bool startMonday = false);
 
-    /// None for a date before week 1.
+    /// None for a date before week 1 or after 31 December 9999.
     [[nodiscard]] static std::optional<DateVO> recordOf(QDate date, FirstDay firstDay);
     [[nodiscard]] static int daysInMonth(QDate date) { return date.daysInMonth(); }
     [[nodiscard]] static WeekMonthYear getWeekMonthYear(int dayNumber);
@@ -35,7 +35,7 @@ public:
 
     /// Makes today the current date.
     std::optional<DateVO> getTodayVO();
-    /// Makes the date the current one. A date before week 1 changes nothing.
+    /// Makes the date the current one. A date outside the weeks that can be shown changes nothing.
     std::optional<DateVO> getDateVO(QDate date);
     std::optional<DateVO> getCurrentDateVO();
     /// Moves the current date, unless that would take it out of the weeks that can be shown.

@@ -125,6 +125,12 @@ void Records::remove(const QString &account, const Kind &kind, const QString &ke
         {tick(), account, key});
 }
 
+void Records::drop(const QString &account)
+{
+    for (const Kind *kind : Kind::All)
+        _database.run(u"DELETE FROM %1 WHERE account = ?"_s.arg(kind->table), {account});
+}
+
 QList<Row> Records::list(const QString &account, const Kind &kind, const Fields &selection, ListOrder order) const
 {
     QString columns = columnsOf(kind);

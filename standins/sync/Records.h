@@ -31,6 +31,8 @@ public:
     /// Takes an upload, and gives the key under which the server holds that record.
     QString put(const QString &account, const Kind &kind, const QString &key, const Fields &fields);
     void remove(const QString &account, const Kind &kind, const QString &key);
+    /// Forgets every record of the account, deleted ones too.
+    void drop(const QString &account);
 
     /// The records that a download with these fields selects, in the order given.
     [[nodiscard]] QList<Row> list(const QString &account, const Kind &kind, const Fields &selection = {},

@@ -15,6 +15,8 @@ public:
     Accounts &accounts() { return _accounts; }
     /// The records of that user which are not deleted, in order of change.
     [[nodiscard]] QList<Row> liveRecords(const QString &userName, const Kind &kind) const;
+    /// As after a loss of the server's data: the account stays, with its sessions and settings.
+    void dropRecords(const QString &account) { _records.drop(account); }
     void setServerStatus(int status) { _serverStatus = status; }
     /// How downloads list their records; what a test reads of the account stays in order of change.
     void setListOrder(ListOrder order) { _listOrder = order; }

@@ -64,3 +64,22 @@ TEST(FirstDay, ValuesInTheOtherLayoutAreConvertedAtStartAndKeepTheirState)
     // The awesome day that the converted Sunday makes is new, and waits for the server.
     EXPECT_EQ(device.sql(u"SELECT DISTINCT onserver FROM goallogs WHERE goalname = 'Run'"_s), QStringList{u"0"_s});
 }
+
+TEST(FirstDay, ALogOfNoWeekThatCanBeShownIsLeftAsItIs)
+{
+    Device device;
+    device.addRitual(RUN);
+    // From Monday, then from Sunday, in weeks whose days would not fit the day numbers, and in week -1.
+    device.sql(u"INSERT INTO goallogs VALUES ('m1', '__LOCAL__Run', 'Run', 213000, -2147483648, 0), "
+               "('m2', '__LOCAL__Run', 'Run', 213000, 2147483647, 0), ('m3', '__LOCAL__Run', 'Run', 213000, -1, 0), "
+               "('s1', '__LOCAL__Run', 'Run', 8, 400000000, 0), ('s2', '__LOCAL__Run', 'Run', 8, 416899, 0)"_s);
+    const QString odd = u"SELECT week, value, onserver FROM goallogs WHERE dbkey IN ('m1', 'm2', 'm3', 's1', 's2')"_s;
+    const QStringList stored = device.sql(odd);
+    device.sql(u"INSERT INTO goallogs VALUES ('t', '__LOCAL__Run', 'Run', 213000, 860, 0)"_s);
+
+    device.restart();
+    EXPECT_EQ(device.pearls(RUN, SUNDAY.addDays(-7), 8), u".B.....G"_s);
+    device.setFirstDay(Monday);
+    EXPECT_EQ(device.pearls(RUN, SUNDAY.addDays(-7), 8), u".B.....G"_s);
+    EXPECT_EQ(device.sql(odd), stored);
+}

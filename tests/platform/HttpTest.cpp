@@ -1,6 +1,8 @@
 #include "platform/NetworkHttpClient.h"
 #include "standins/StandIn.h"
 #include "support/Device.h"
+#include <QTcpServer>
+#include <QThread>
 
 TEST(Http, AnythingButAWholeAnswerIsAFaultThatQuotesNoAddress)
 {
@@ -35,4 +37,35 @@ TEST(Http, AnythingButAWholeAnswerIsAFaultThatQuotesNoAddress)
     EXPECT_TRUE(fetch({.delivery = Response::Delivery::Never}, [&] { http.setEnabled(false); }).fault);
     EXPECT_TRUE(fetch({}).fault);
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+/// Qt finds a refused connection on a thread of its own and tells of it on a later turn of the event loop. A give-up
+/// that comes in between must not make Qt report the failure twice.
+TEST(Http, AGiveUpThatOvertakesAFoundFailureEndsTheRequestOnce)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QUrl nowhere(u"http://127.0.0.1:%1/"_s.arg(closed.serverPort()));
+    closed.close();
+    FakeClock clock(QDateTime::currentDateTime());
+    NetworkHttpClient http(clock);
+
+    const std::function<void()> giveUps[] = {[&] { clock.advance(30s); }, [&] { http.setEnabled(false); }};
+    for (const auto &giveUp : giveUps) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            int results = 0;
+            http.setEnabled(true);
+            http.send({.method = "GET", .url = nowhere}, &http, [&](const HttpResult &result) {
+                EXPECT_TRUE(result.fault);
+                ++results;
+            });
+            QCoreApplication::processEvents();
+            // Not the event loop: the failure has to wait, found and not yet told, while the give-up comes.
+            QThread::msleep(50);
+            giveUp();
+            EXPECT_TRUE(waitUntil([&] { return results > 0; }));
+            runFor(100ms);
+            EXPECT_EQ(results, 1);
+        }
+    }
 }

@@ -17,3 +17,18 @@ TEST(ServerAnswer, ReadsFieldsAsTheyStandAndSkipsWhatItDoesNotKnow)
     EXPECT_EQ(std::tuple(second.text(u"name"), second.flag(u"on"), second.integer(u"week")),
               std::tuple(QString(), false, 12));
 }
+
+TEST(ServerAnswer, AWeekOutsideTheWeeksThatCanBeShownMakesTheAnswerUnreadable)
+{
+    const struct {
+        const char *week;
+        bool readable;
+    } cases[] = {
+        {"", true},           {"0", true},           {"416898", true},      {"-1", false},          {"416899", false},
+        {"400000000", false}, {"2147483647", false}, {"2147483648", false}, {"-2147483648", false}, {"12x", false}};
+    for (const auto &[week, readable] : cases) {
+        const QByteArray xml =
+            QByteArray("<entities><entity><key>k</key><week>") + week + "</week></entity></entities>";
+        EXPECT_EQ(ServerAnswer::read(xml).has_value(), readable) << week;
+    }
+}

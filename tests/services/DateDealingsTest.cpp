@@ -1,3 +1,4 @@
+#include "records/Day.h"
 #include "support/Device.h"
 
 using enum FirstDay;
@@ -86,6 +87,8 @@ TEST(DateDealings, ShiftsWithinItsLimits)
         {{2010, 1, 31}, NEXT_MONTH, {2010, 2, 28}},    {{2012, 3, 31}, PREVIOUS_MONTH, {2012, 2, 29}},
         {{2010, 1, 12}, PREVIOUS_DAY, {2010, 1, 11}},  {{2010, 1, 10}, PREVIOUS_DAY, {2010, 1, 10}},
         {{2010, 1, 20}, PREVIOUS_WEEK, {2010, 1, 20}}, {{2010, 2, 2}, PREVIOUS_MONTH, {2010, 2, 2}},
+        {{9999, 12, 31}, NEXT_DAY, {9999, 12, 31}},    {{9999, 12, 20}, NEXT_MONTH, {9999, 12, 20}},
+        {{9999, 12, 24}, NEXT_WEEK, {9999, 12, 31}},
     };
     for (const auto &each : cases) {
         const FakeClock clock = noonOf(each.from);
@@ -96,6 +99,9 @@ TEST(DateDealings, ShiftsWithinItsLimits)
 
     const FakeClock tooEarly = noonOf({2009, 5, 5});
     EXPECT_EQ(helperOn(tooEarly, Sunday).getShiftedVO(NEXT_DAY), std::nullopt);
+    // The last month that can be shown ends in the last week that a log can have.
+    for (const FirstDay firstDay : {Sunday, Monday})
+        EXPECT_EQ(DateDealings::recordOf({9999, 12, 31}, firstDay)->weekMonthEnd, LAST_WEEK);
 }
 
 TEST(DateDealings, LabelsWeeksAndMonths)

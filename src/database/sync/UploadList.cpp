@@ -53,7 +53,11 @@ bool UploadList::sendLogsToServer()
 {
     _tables.sqlConnection.transaction([this] {
         adoptOrphanLogs();
-        for (GoalLogVO &log : _tables.logs.getGoalLogsLocalOnly(false) + _tables.logs.getGoalLogsLocalOnly(true)) {
+        // Oldest first: a log that follows its week before then finds that week's Sundays as it sent them, and needs no
+        // repair of them. After a reset of the server that spares a request for most of the history.
+        GoalLogList logs = _tables.logs.getGoalLogsLocalOnly(false) + _tables.logs.getGoalLogsLocalOnly(true);
+        std::ranges::stable_sort(logs, {}, &GoalLogVO::week);
+        for (GoalLogVO &log : logs) {
             if (!log.isAwesome() && Keys::isLocal(log.goalkey))
                 continue;
             if (Keys::isLocal(log.key) && !_tables.logs.changeKeyFromLocal(log))

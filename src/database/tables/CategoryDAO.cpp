@@ -60,8 +60,11 @@ void CategoryDAO::attemptFixUp()
 {
     _sql.within([this] {
         for (const CategoryVO &category : where(ON_SERVER)) {
-            if (!Keys::isLocal(category.key))
+            if (!Keys::isLocal(category.key)) {
+                if (category.onserver == SyncState::InStep)
+                    setState(category.key, SyncState::Changed);
                 continue;
+            }
             setState(category.key, SyncState::Created);
             _sql.execute(u"UPDATE goals SET onserver = 1 WHERE categorykey = ? AND "_s + LIVE, {category.key});
         }

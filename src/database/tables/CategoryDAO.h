@@ -23,7 +23,8 @@ public:
     bool deleteCategory(const QString &key);
     /// Makes a category that the server has deleted go up again.
     void revive(const QString &key) { setState(key, SyncState::Changed); }
-    /// After a reset of the server, marks every category with a local key, and its rituals, as new.
+    /// After a reset of the server, marks every category with a local key, and its rituals, as new, and every other
+    /// category as changed, since the server may have lost it.
     void attemptFixUp();
 
 private:

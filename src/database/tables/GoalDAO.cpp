@@ -132,6 +132,8 @@ void GoalDAO::attemptFixUp()
         for (const GoalVO &goal : where(LIVE)) {
             if (Keys::isLocal(goal.key))
                 repair(goal);
+            else if (goal.onserver == SyncState::InStep)
+                setState(goal.key, SyncState::Changed);
         }
     });
 }

@@ -35,7 +35,8 @@ public:
     /// Points a category's rituals at its new key, which the server then has to hear of.
     void updateGoalsEx(const QString &oldKey, const QString &newKey);
 
-    /// After a reset of the server, trims the names of the rituals with a local key and marks them as new.
+    /// After a reset of the server, trims the names of the rituals with a local key and marks them as new, and marks
+    /// every other live ritual as changed, since the server may have lost it.
     void attemptFixUp();
 
 private:

@@ -168,12 +168,10 @@ std::optional<QString> GoalLogDAO::changeKeyFromLocal(GoalLogVO &log)
 
 void GoalLogDAO::attemptFixUp()
 {
-    _sql.within([this] {
-        for (GoalLogVO log : where(ON_SERVER)) {
-            if (Keys::isLocal(log.key) || Keys::isLocal(log.goalkey)) {
-                log.onserver = SyncState::Created;
-                update(log);
-            }
-        }
-    });
+    // Years of logs: one statement.
+    const QString local = Keys::LOCAL_PREFIX;
+    _sql.execute(u"UPDATE goallogs SET onserver = IIF(substr(dbkey, 1, 9) = ? OR substr(goalkey, 1, 9) = ?, 1, 2) "
+                 "WHERE "_s +
+                     ON_SERVER,
+                 {local, local});
 }

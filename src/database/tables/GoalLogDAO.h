@@ -43,7 +43,9 @@ public:
     [[nodiscard]] ServerCopy &serverCopy() { return _copy; }
     void serverUpdateFinished(const QString &key, const QString &oldKey);
     void serverDeleteFinished(const QString &key) { remove(key); }
-    /// After a reset of the server, marks every log with a local key or a local ritual key as new.
+    /// After a reset of the server, marks every log with a local key or a local ritual key as new, and every other live
+    /// log as changed, since the server may have lost it. What this device last saw of the server stays the base of the
+    /// merge, so that a change that another device sends meanwhile is taken, not overwritten.
     void attemptFixUp();
 
 private:

@@ -4,6 +4,17 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+/// The logs that are laid out anew: the live ones of the weeks that can be shown. Any other week names no date, and
+/// the days of one far outside would not fit the day numbers, so such a log is left as it is.
+QString converted()
+{
+    return u"%1 AND week BETWEEN %2 AND %3"_s.arg(TableDAO::LIVE).arg(FIRST_WEEK).arg(LAST_WEEK);
+}
+
+} // namespace
+
 StartWeekConversion::StartWeekConversion(const Context &context, SqlConnection &connection, GoalLogTable &table,
                                          Cause cause)
     : TableDAO(context, connection), _table(table), _cause(cause), _to(context.app.firstDay()), _from(otherThan(_to))
@@ -29,8 +40,8 @@ bool StartWeekConversion::run()
 bool StartWeekConversion::isNeeded() const
 {
     const QString sql = u"SELECT 1 FROM goallogs WHERE value %1 ? AND %2 LIMIT 1"_s;
-    return _from == FirstDay::Sunday ? _sql.exists(sql.arg("<"_L1, LIVE), {WeekValue::SUNDAY_LAYOUT_BELOW})
-                                     : _sql.exists(sql.arg(">"_L1, LIVE), {WeekValue::MONDAY_LAYOUT_ABOVE});
+    return _from == FirstDay::Sunday ? _sql.exists(sql.arg("<"_L1, converted()), {WeekValue::SUNDAY_LAYOUT_BELOW})
+                                     : _sql.exists(sql.arg(">"_L1, converted()), {WeekValue::MONDAY_LAYOUT_ABOVE});
 }
 
 void StartWeekConversion::readRows()
@@ -51,7 +62,7 @@ void StartWeekConversion::readRows()
 
     const QString sql = u"SELECT rowid, goalkey, goalname, week, value, onserver, dbkey FROM goallogs WHERE %1 "
                         "ORDER BY rowid"_s;
-    _sql.forEachRow(sql.arg(LIVE), {}, [&](const QSqlQuery &log) {
+    _sql.forEachRow(sql.arg(converted()), {}, [&](const QSqlQuery &log) {
         const QString name = log.value(2).toString();
         const WeekValue value(log.value(4).toInt());
         const bool foreign = value.layout() == _from;

@@ -37,6 +37,18 @@ TEST_F(Sync, ALostSessionSignsInAgainOnceUntilARunSucceeds)
     }
 }
 
+TEST_F(Sync, AStoredSignInTimeOfZeroOrBelowSignsNothingInOnActivation)
+{
+    connect();
+    server.clearRequests();
+    for (const qint64 stored : {std::numeric_limits<qint64>::min(), qint64(-1), qint64(0)}) {
+        a->platform.settings->saveValue(u"loginTime"_s, stored);
+        a->activate();
+        a.settle();
+    }
+    EXPECT_EQ(sent().count(u"POST signin"_s), 0);
+}
+
 TEST_F(Sync, ASignInThatFailedAfterALostSessionIsTriedAgainByTheNextRun)
 {
     connect();
