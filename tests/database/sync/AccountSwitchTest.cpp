@@ -1,6 +1,7 @@
 #include "database/sync/TwoDevices.h"
 #include "events/CommentEvent.h"
 #include "services/SHA1.h"
+#include "standins/Latency.h"
 
 #include <QDir>
 
@@ -95,7 +96,11 @@ struct AccountSwitch : testing::Test, TwoDevices {
 
 } // namespace
 
-TEST_F(AccountSwitch, EachAccountHoldsWhatWasMadeUnderItAndTheDeviceShowsOnlyItsOwn)
+namespace {
+
+/// Switches back and forth between accounts on A, with and without changes that wait; after each switch every account
+/// on the server holds just what was made under it, and A shows only the signed-in account's.
+void playSwitches(AccountSwitch &test)
 {
     const struct {
         const char *what;
@@ -106,41 +111,58 @@ TEST_F(AccountSwitch, EachAccountHoldsWhatWasMadeUnderItAndTheDeviceShowsOnlyIts
         {"a switch with nothing unsent",
          [](auto &t) { t.a.signIn(BOB); },
          BOB,
-         {{Device::USER, {RUN}}, {BOB, {u"Dive"_s, u"Swim"_s}}, {CY, {u"Yoga"_s}}}},
+         {{Device::USER, {TwoDevices::RUN}}, {BOB, {u"Dive"_s, u"Swim"_s}}, {CY, {u"Yoga"_s}}}},
         {"a switch with unsent changes of every kind",
          [](auto &t) {
              t.changeAllOffline();
              t.a.signIn(Device::USER);
          },
          Device::USER,
-         {{Device::USER, {RUN}}, {BOB, {u"Dive"_s, u"Swim"_s}}, {CY, {u"Yoga"_s}}}},
+         {{Device::USER, {TwoDevices::RUN}}, {BOB, {u"Dive"_s, u"Swim"_s}}, {CY, {u"Yoga"_s}}}},
         {"back again, where the changes go up",
          [](auto &t) { t.a.signIn(BOB); },
          BOB,
-         {{Device::USER, {RUN}}, {BOB, {u"Secret"_s, u"Swim"_s}}, {CY, {u"Yoga"_s}}}},
+         {{Device::USER, {TwoDevices::RUN}}, {BOB, {u"Secret"_s, u"Swim"_s}}, {CY, {u"Yoga"_s}}}},
         {"a third account",
          [](auto &t) { t.a.signIn(CY); },
          CY,
-         {{Device::USER, {RUN}}, {BOB, {u"Secret"_s, u"Swim"_s}}, {CY, {u"Yoga"_s}}}},
+         {{Device::USER, {TwoDevices::RUN}}, {BOB, {u"Secret"_s, u"Swim"_s}}, {CY, {u"Yoga"_s}}}},
     };
+    Device &a = test.a;
     for (const auto &step : steps) {
         SCOPED_TRACE(step.what);
-        step.act(*this);
+        step.act(test);
         for (const auto &[user, rituals] : step.held.asKeyValueRange()) {
-            EXPECT_EQ(ritualsOf(user), rituals) << user;
-            expectKeysOf(user);
+            EXPECT_EQ(test.ritualsOf(user), rituals) << user;
+            test.expectKeysOf(user);
         }
-        expectShows(*this, a, step.shown);
+        AccountSwitch::expectShows(test, a, step.shown);
     }
     // Bob's comment stayed in Bob's file, and the device knows nothing of the others' categories.
     EXPECT_EQ(a.sql(u"SELECT comment FROM comments"_s), QStringList());
     a.signIn(BOB);
     EXPECT_EQ(a.sql(u"SELECT comment FROM comments"_s), QStringList{u"Cold"_s});
     EXPECT_THAT(a.categories(), testing::Contains(u"Private"_s));
-    expectShows(*this, a, BOB);
+    AccountSwitch::expectShows(test, a, BOB);
     a.signIn(Device::USER);
     EXPECT_THAT(a.categories(), testing::Not(testing::Contains(u"Private"_s)));
-    expectShows(*this, a, Device::USER);
+    AccountSwitch::expectShows(test, a, Device::USER);
+}
+
+} // namespace
+
+TEST_F(AccountSwitch, EachAccountHoldsWhatWasMadeUnderItAndTheDeviceShowsOnlyItsOwn)
+{
+    playSwitches(*this);
+}
+
+TEST_F(AccountSwitch, AServerThatTakesItsTimeChangesNothingOfWhatEachAccountHolds)
+{
+    // Each request takes as long as on a phone network, so that every answer comes on a later turn than its request.
+    const quint32 seed = QRandomGenerator::global()->generate();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    server.latency().setDelays(std::chrono::milliseconds(100), std::chrono::milliseconds(300), seed);
+    playSwitches(*this);
 }
 
 TEST_F(AccountSwitch, ADeviceUsedWithoutAnAccountGivesItsRecordsToTheFirstThatSignsUp)
