@@ -2,6 +2,7 @@
 
 #include "enum/Constants.h"
 #include "enum/Setting.h"
+#include "platform/FolderSync.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -125,5 +126,10 @@ bool AccountFiles::write(const QString &open, const QJsonObject &files) const
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(QJsonDocument(QJsonObject{{OPEN, open}, {FILES, files}}).toJson());
-    return file.commit();
+    if (!file.commit())
+        return false;
+    // The rename that replaced the index decides which file the next start opens, so it has to reach the device. It
+    // has been made whatever this says, so the index in memory follows it either way.
+    syncFolder(QFileInfo(_path).absolutePath());
+    return true;
 }
