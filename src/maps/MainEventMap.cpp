@@ -147,7 +147,7 @@ SyncServer::Call MainEventMap::readBeforeUpload(const QString &key, Sequence seq
                 {.request =
                      [this, repair] {
                          tables.logs.beginRepair();
-                         tables.sqlConnection.transaction([&] { tables.logs.serverCopy().noteSending(repair, false); });
+                         tables.sqlConnection.transaction([&] { tables.logs.serverCopy().noteSending(repair); });
                          return ServerRequest::upload(repair);
                      },
                  .answered =

@@ -136,7 +136,7 @@ void LogDownload::take(const QString &goalKey, Ritual &ritual, int week)
             // before, overlapped this device's. The day keeps this device's pearl, and the week goes up again.
             row->log.onserver = isUnsent(row->log.onserver) ? row->log.onserver : SyncState::Changed;
             row->changed = row->reclaimed = true;
-            _tables.logs.serverCopy().keptOnce(goalKey, day, before);
+            _tables.logs.serverCopy().keptAgainstOverlap(goalKey, day, before);
             continue;
         }
         if (row == ritual.local.end()) {

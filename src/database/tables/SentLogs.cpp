@@ -12,8 +12,10 @@ namespace {
 constexpr auto OVERLAP = ServerCopy::LONGEST_OVERLAP - HttpClient::LONGEST_SILENCE;
 
 /// Each slot of `earlier` has a bit for each pearl that an upload replaced there, and above them a bit for the pearl
-/// that it has kept once against an overlapping upload.
+/// that it has kept against an overlapping upload and not sent again yet.
 constexpr int PEARLS = 3;
+constexpr int KEPT_SHIFT = WeekValue::SLOTS * PEARLS;
+constexpr qint64 KEPT = ((qint64(1) << KEPT_SHIFT) - 1) << KEPT_SHIFT;
 
 qint64 bitOf(int slot, Pearl pearl)
 {
@@ -22,7 +24,7 @@ qint64 bitOf(int slot, Pearl pearl)
 
 qint64 keptBitOf(int slot, Pearl pearl)
 {
-    return bitOf(slot, pearl) << (WeekValue::SLOTS * PEARLS);
+    return bitOf(slot, pearl) << KEPT_SHIFT;
 }
 
 qint64 everyPearl(int slot)
@@ -50,30 +52,34 @@ bool ServerCopy::wasReplaced(const Replaced &weeks, Day day, Pearl pearl)
     });
 }
 
-void ServerCopy::keptOnce(const QString &ritual, Day day, Pearl pearl)
+void ServerCopy::keptAgainstOverlap(const QString &ritual, Day day, Pearl pearl)
 {
-    // Its window starts again, or the run that now ends it would forget the day before it goes up again, and that
-    // upload would take the other device's pearl for one that this device's own change replaced.
-    const qint64 until = _context.clock().now().addDuration(LONGEST_OVERLAP).toMSecsSinceEpoch();
+    // A Sunday goes up again in the week of this device's layout, whose upload may not have changed it, and in the
+    // neighbour that a repair sends: both know that it is kept.
+    const qint64 now = _context.clock().now().toMSecsSinceEpoch();
     for (const FirstDay layout : {FirstDay::Sunday, FirstDay::Monday}) {
         const int slot = day.slotIn(layout);
-        _sql.execute(u"UPDATE sentlogs SET earlier = (earlier & ?) | ?, until = MAX(IFNULL(until, 0), ?) "
-                     "WHERE goalkey = ? AND week = ?"_s,
-                     {~everyPearl(slot), keptBitOf(slot, pearl), until, ritual, day.weekIn(layout)});
+        _sql.execute(u"INSERT INTO sentlogs (goalkey, week, earlier, until) VALUES (?, ?, ?, ?) "
+                     "ON CONFLICT (goalkey, week) DO UPDATE SET earlier = (earlier & ?) | excluded.earlier, "
+                     "until = IFNULL(until, excluded.until)"_s,
+                     {ritual, day.weekIn(layout), keptBitOf(slot, pearl), now, ~(everyPearl(slot) << KEPT_SHIFT)});
     }
 }
 
 void ServerCopy::confirm(const GoalLogVO &log)
 {
     _sql.within([&] {
-        remember({log});
+        // A ritual dropped here while its log was on the way has forgotten its weeks, so that they come as news
+        // should another device bring it back.
+        if (log.isAwesome() || _sql.exists(u"SELECT 1 FROM goals WHERE dbkey = ? AND "_s + LIVE, {log.goalkey}))
+            remember({log});
         _sql.execute(u"UPDATE sentlogs SET until = MIN(until, ?) WHERE goalkey = ? AND week = ?"_s,
                      {_context.clock().now().addDuration(OVERLAP).toMSecsSinceEpoch(), log.goalkey, log.week});
         forgetSent({log.goalkey, log.week});
     });
 }
 
-void ServerCopy::noteSending(const GoalLogVO &log, bool ownChange)
+void ServerCopy::noteSending(const GoalLogVO &log)
 {
     const Logs server = between(log.week - 1, log.week + 1, log.goalkey);
     qint64 earlier = 0;
@@ -85,14 +91,13 @@ void ServerCopy::noteSending(const GoalLogVO &log, bool ownChange)
                         earlier = row.value(0).toLongLong();
                         until = row.value(1).toLongLong();
                     });
-    for (int slot = 0; ownChange && slot < WeekValue::SLOTS; ++slot) {
+    for (int slot = 0; slot < WeekValue::SLOTS; ++slot) {
         const Pearl held = pearlOn(server, log.goalkey, Day::of(log.week, slot));
         const Pearl sent = log.value.inSlot(slot);
-        // A pearl that was kept once goes up again as it was; any other is the user's new choice.
+        // A kept pearl goes up again as it was; any other is the user's new choice.
         const bool kept = (earlier & keptBitOf(slot, sent)) != 0;
-        if (!kept)
-            earlier &= ~(everyPearl(slot) << (WeekValue::SLOTS * PEARLS));
-        // Only a change of the user's moves the end of the window: one kept once, or none, leaves it where it was.
+        earlier &= ~(everyPearl(slot) << KEPT_SHIFT);
+        // Only a change of the user's moves the end of the window: a kept pearl, or none, leaves it where it was.
         if (held != sent && !kept) {
             earlier |= bitOf(slot, held);
             until = later;
@@ -106,7 +111,8 @@ void ServerCopy::noteSending(const GoalLogVO &log, bool ownChange)
 void ServerCopy::forgetReplacedBefore(const QDateTime &moment)
 {
     _sql.within([&] {
-        _sql.execute(u"UPDATE sentlogs SET earlier = 0 WHERE until < ?"_s, {moment.toMSecsSinceEpoch()});
+        _sql.execute(u"UPDATE sentlogs SET earlier = earlier & ? WHERE until < ?"_s,
+                     {KEPT, moment.toMSecsSinceEpoch()});
         _sql.execute(u"DELETE FROM sentlogs WHERE value IS NULL AND earlier = 0"_s);
     });
 }

@@ -42,8 +42,9 @@ public:
     /// The days on which it differs from the copy are this device's changes. Another device may have read the week
     /// before this upload and send it back without them a little later; until that can no longer happen, the pearls
     /// that the server held on those days are kept beside them, so that such an upload is not taken for a choice.
-    /// A repair of a neighbour's Sunday carries no change of its own: the log that it goes up for keeps that day.
-    void noteSending(const GoalLogVO &log, bool ownChange = true);
+    /// A repair of a neighbour's Sunday is noted so too: it goes up first, and the log that it goes up for then finds
+    /// the day in the copy already.
+    void noteSending(const GoalLogVO &log);
     /// What went up in these weeks and has not been confirmed; few, if any.
     [[nodiscard]] Logs sentBetween(int firstWeek, int lastWeek) const;
     /// The answer to an upload will not come any more, or a download has told what became of it.
@@ -53,11 +54,14 @@ public:
     [[nodiscard]] QHash<QString, Replaced> replacedBetween(int firstWeek, int lastWeek) const;
     /// Whether this device's own upload replaced that pearl on that day, in one ritual's weeks.
     [[nodiscard]] static bool wasReplaced(const Replaced &weeks, Day day, Pearl pearl);
-    /// The day keeps this device's pearl against an overlapping upload once. Should another device have replaced it
-    /// on purpose, that one keeps its own once by the same rule, and the two go back and forth no further.
-    void keptOnce(const QString &ritual, Day day, Pearl pearl);
+    /// The day keeps this device's pearl against an overlapping upload, which it does as often as one comes within
+    /// the window: another device may send the week back more than once from readings made just before. The upload
+    /// that sends the pearl again is no change of the user's and leaves the window where it was, so that should
+    /// another device have set the day back on purpose, the two go back and forth only until the window ends.
+    void keptAgainstOverlap(const QString &ritual, Day day, Pearl pearl);
     /// A run that began after this moment has downloaded all that an upload overlapping those before it can have
-    /// left on the server; later news on those days is another device's choice.
+    /// left on the server; later news on those days is another device's choice. A pearl kept and not sent again yet
+    /// is still known for one.
     void forgetReplacedBefore(const QDateTime &moment);
     void moveRitual(const QString &oldKey, const QString &newKey);
     void forgetRitual(const QString &key);

@@ -182,14 +182,24 @@ TEST_F(Sync, LogsHeldToBeStoredTogetherAreKeptByAFailedRunAndNeverStoredBehindIt
     EXPECT_EQ(a.pearls(RUN, further, 1), u"B"_s);
 }
 
-TEST_F(Sync, APearlWhoseAnswerWasLostComesBackWithItsRitualAfterADeletionHere)
+/// The ritual is deleted here while a pearl of it goes up: after the answer was lost, or before it comes.
+struct DeletedWhileItsPearlGoesUp : testing::TestWithParam<bool>, TwoDevices {};
+
+TEST_P(DeletedWhileItsPearlGoesUp, ThePearlComesBackWithTheRitualThatTheOtherDeviceKeeps)
 {
+    const bool answered = GetParam();
     connect();
     ASSERT_TRUE(b.sync());
-    when(u"PUT goallogs"_s, [] { return Fault::Unanswered; });
+    when(u"PUT goallogs"_s, [this, answered] {
+        if (!answered)
+            return Fault::Unanswered;
+        a.deleteRitual(RUN);
+        return Fault::None;
+    });
     a.mark(RUN, DAY.addDays(2), Pearl::Blue);
     a.settle();
-    a.deleteRitual(RUN);
+    if (!answered)
+        a.deleteRitual(RUN);
     a.settle();
     b.renameRitual(RUN, u"Walk"_s); // Brings the ritual back, since the other device's edit came later.
     b.settle();
@@ -198,3 +208,6 @@ TEST_F(Sync, APearlWhoseAnswerWasLostComesBackWithItsRitualAfterADeletionHere)
         EXPECT_EQ(device->pearls(u"Walk"_s, DAY.addDays(-7), 14), u"GB.....G.B...."_s);
     expectAgreement();
 }
+
+INSTANTIATE_TEST_SUITE_P(, DeletedWhileItsPearlGoesUp, testing::Bool(),
+                         [](const auto &info) { return info.param ? "BeforeItsAnswer" : "AfterItsAnswerWasLost"; });

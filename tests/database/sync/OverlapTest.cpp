@@ -98,6 +98,73 @@ void sweptOffsets(Overlap &test)
     }
 }
 
+/// B starts its weeks on Monday, so a Sunday stands in A's week that it opens and in B's that it closes. The weeks
+/// around a Sunday are the other device's, in its layout: the week in which the Sunday's device holds it hides it, and
+/// the day goes up in the neighbour that shows it. The other device taps another day of that neighbour, and the
+/// server answers its reading late, though not so late that it reads again.
+void sundayOfTwoLayouts(Overlap &test)
+{
+    test.b.setFirstDay(FirstDay::Monday);
+    test.untilBothRest();
+    for (const int late : {300, 800}) {
+        for (Device *sundays : {&test.b, &test.a}) {
+            Device &other = sundays == &test.a ? test.b : test.a;
+            const QDate sunday = test.nextSunday();
+            test.tap(other, sunday.addDays(-2), Pearl::Gold);
+            test.tap(other, sunday.addDays(1), Pearl::Gold);
+            test.untilBothRest();
+            test.latency().holdBackAnswer([](const Request &request) { return request.is(u"GET", u"goallogs.xml"); },
+                                          milliseconds(late));
+            test.tap(other, sunday.addDays(&other == &test.a ? 3 : -4), Pearl::Blue);
+            test.wait(milliseconds(100));
+            test.tap(*sundays, sunday, Pearl::Blue);
+            test.untilBothRest();
+        }
+    }
+}
+
+/// B reads a week before A's pearl goes up, and sends the week back without it; A keeps its pearl and sends it again,
+/// and B, having read again just before, sends the week back without it once more.
+void twiceReadBefore(Overlap &test)
+{
+    const auto laterReading = [&test](Device &device, QDate date) {
+        test.latency().holdBackAnswer([](const Request &request) { return request.is(u"GET", u"goallogs.xml"); },
+                                      milliseconds(800));
+        test.tap(device, date, Pearl::Gold);
+        test.wait(milliseconds(50));
+    };
+    for (const Pearl pearl : {Pearl::Blue, Pearl::None}) {
+        const QDate sunday = test.nextSunday();
+        test.tap(test.a, sunday.addDays(3), Pearl::Gold);
+        test.untilBothRest();
+        laterReading(test.b, sunday.addDays(1));
+        test.tap(test.a, sunday.addDays(3), pearl);
+        test.untilBothRest();
+        laterReading(test.b, sunday.addDays(5));
+        test.tap(test.a, sunday.addDays(6), Pearl::Gold); // Its reading shows B's upload.
+        test.untilBothRest();
+        EXPECT_TRUE(test.a.sync());
+    }
+}
+
+/// A changes a day, and B sets it back once it has seen the change. Until the window ends each device keeps its own
+/// pearl whenever it syncs, since neither can tell that from an overlapping upload; then the two agree on one.
+void setBackOnPurpose(Overlap &test)
+{
+    const QDate day = test.nextSunday().addDays(2);
+    test.tap(test.a, day, Pearl::Gold);
+    test.untilBothRest();
+    test.tap(test.a, day, Pearl::Blue);
+    test.untilBothRest();
+    EXPECT_TRUE(test.b.sync());
+    test.tap(test.b, day, Pearl::Gold);
+    test.untilBothRest();
+    for (int turn = 0; turn < 3; ++turn) {
+        for (Device *device : {&test.a, &test.b})
+            EXPECT_TRUE(device->sync());
+    }
+}
+
 /// Both come back online together, with taps made offline on other days of one week.
 void concurrentRunsAfterOfflineTaps(Overlap &test)
 {
@@ -177,6 +244,9 @@ TEST_P(Overlap, EveryPearlThatOneDeviceSetIsKeptEverywhere)
 
 INSTANTIATE_TEST_SUITE_P(Sync, Overlap,
                          testing::Values(Pattern{"SweptOffsets", sweptOffsets},
+                                         Pattern{"SundayOfTwoLayouts", sundayOfTwoLayouts},
+                                         Pattern{"TwiceReadBefore", twiceReadBefore},
+                                         Pattern{"SetBackOnPurpose", setBackOnPurpose},
                                          Pattern{"ConcurrentRunsAfterOfflineTaps", concurrentRunsAfterOfflineTaps},
                                          Pattern{"OneSlowAnswer", oneSlowAnswer}),
                          [](const auto &info) { return std::string(info.param.name); });
