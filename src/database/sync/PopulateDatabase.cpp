@@ -1,22 +1,15 @@
 #include "database/sync/PopulateDatabase.h"
 
 #include "database/sync/EntityRecords.h"
-#include "database/sync/LogDownload.h"
 #include "database/tables/UnsentSundays.h"
-#include "events/GoalLogEvent.h"
 #include "server/ServerAnswer.h"
 
 #include <QFile>
 
 using namespace EntityRecords;
 
-namespace {
-/// A dozen answers for fifty rituals: few commits, and a transaction whose pages still fit the cache.
-constexpr qsizetype HELD_LOGS = 8000;
-} // namespace
-
 PopulateDatabase::PopulateDatabase(const Context &context, Tables &tables, SyncRun &run)
-    : _context(context), _tables(tables), _run(run)
+    : _context(context), _tables(tables), _run(run), _logs(context, tables, run)
 {
 }
 
@@ -50,66 +43,20 @@ void PopulateDatabase::storeLogs(const EntityList &entities, GoalLogVO (*read)(c
     GoalLogList logs = recordsOf(entities, read);
     if (logs.isEmpty())
         return;
-    const auto [low, high] = std::ranges::minmax_element(logs, {}, &GoalLogVO::week);
-    const int firstWeek = low->week;
-    const int lastWeek = high->week;
-    // Answers that could tell of the same week are stored in the order that they came.
-    if (!_heldLogs.isEmpty() && (awesome != _heldAwesome || (firstWeek <= _heldLastWeek && lastWeek >= _heldFirstWeek)))
-        storeHeldLogs();
     noteAnswer();
-
-    const bool showNow = nearShownWeek(logs);
-    _heldFirstWeek = _heldLogs.isEmpty() ? firstWeek : std::min(_heldFirstWeek, firstWeek);
-    _heldLastWeek = _heldLogs.isEmpty() ? lastWeek : std::max(_heldLastWeek, lastWeek);
-    _heldAwesome = awesome;
-    _heldLogs.append(std::move(logs));
-    // The week on the screen is not kept waiting, and outside a run nothing else would store them.
-    if (showNow || !_run.inProgress() || _heldLogs.size() >= HELD_LOGS)
-        storeHeldLogs();
+    _logs.hold(std::move(logs), awesome);
 }
 
 void PopulateDatabase::storeHeldLogs()
 {
-    if (_heldLogs.isEmpty())
-        return;
-    const GoalLogList logs = std::exchange(_heldLogs, {});
-    LogDownload download(_context, _tables);
-    commit([&] { download.store(logs); });
-    refreshShownWeek(logs);
-    sendAgain(download.reclaimed());
-}
-
-void PopulateDatabase::sendAgain(const GoalLogList &logs)
-{
-    if (logs.isEmpty())
-        return;
-    if (_run.inProgress()) {
-        _sendAgain = true;
-        return;
-    }
-    for (const GoalLogVO &log : logs)
-        _tables.logs.uploadAtOnce(log);
+    _logs.store();
 }
 
 void PopulateDatabase::leaveAccount()
 {
-    storeHeldLogs();
-    _heldLogs.clear();
+    _logs.store();
+    _logs.clear();
     _refusedDeletes.clear();
-}
-
-/// A tap works on the week as shown, so a shown week that may have changed is read again at once.
-void PopulateDatabase::refreshShownWeek(const GoalLogList &logs)
-{
-    if (nearShownWeek(logs))
-        _context.send(GoalLogEvent{.type = GoalLogEvent::FLUSHCACHE});
-}
-
-bool PopulateDatabase::nearShownWeek(const GoalLogList &logs) const
-{
-    const auto shown = _context.app.dateDealings().getCurrentDateVO();
-    return shown &&
-           std::ranges::any_of(logs, [&](const GoalLogVO &log) { return std::abs(log.week - shown->week) <= 1; });
 }
 
 /// The records that this device knows go first: a rename or a delete among them frees a name that a new one may bear.
@@ -167,21 +114,7 @@ void PopulateDatabase::populateAwesomeFromXML(const EntityList &entities)
 
 void PopulateDatabase::mergeBeforeUpload(const EntityList &entities, bool awesome)
 {
-    storeHeldLogs();
-    const GoalLogList logs = recordsOf(entities, awesome ? awesomeLogOf : logOf);
-    bool changed = false;
-    LogDownload download(_context, _tables);
-    _tables.sqlConnection.transaction([&] {
-        changed = download.store(logs);
-        if (changed && !_run.inProgress())
-            _tables.sqlConnection.noteRecordsChanged();
-    });
-    // Within a run the lists are read again once, at its end.
-    if (changed && _run.inProgress()) {
-        _run.noteStored();
-        refreshShownWeek(logs);
-    }
-    sendAgain(download.reclaimed());
+    _logs.mergeBeforeUpload(recordsOf(entities, awesome ? awesomeLogOf : logOf));
 }
 
 void PopulateDatabase::populateCommentsFromXML(const EntityList &entities)
@@ -201,8 +134,8 @@ void PopulateDatabase::populateGoalsFromSample()
 
 bool PopulateDatabase::releaseHeldBackUploads()
 {
-    storeHeldLogs();
-    const bool sendAgain = std::exchange(_sendAgain, false);
+    _logs.store();
+    const bool sendAgain = _logs.takeSendAgain();
     UnsentSundays sundays(_context.settings());
     const QStringList logKeys = sundays.keys();
     if (logKeys.isEmpty() && _refusedDeletes.isEmpty())

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "database/Tables.h"
+#include "database/sync/LogAnswers.h"
 #include "records/Entity.h"
 
 #include <QSet>
 
 /// Stores what a run downloads. A change that waits for its upload is never touched.
 ///
-/// Each answer is stored in one transaction, except the week logs: a first sync brings them in a hundred answers or
-/// more, and each commit would journal and sync again the same pages of the indexes. Their answers are held and stored
-/// together, at the latest before the run stores its sync time, so a run cut short leaves nothing marked as done that
-/// is not stored.
+/// Each answer is stored in one transaction, except the week logs, whose answers are held and stored together.
 class PopulateDatabase {
 public:
     PopulateDatabase(const Context &context, Tables &tables, SyncRun &run);
@@ -40,11 +38,7 @@ private:
     void noteAnswer();
     /// Stores what `steps` writes in one transaction, which outside a run tells the managers of the change.
     void commit(const std::function<void()> &steps);
-    void refreshShownWeek(const GoalLogList &logs);
-    /// Logs that have to go up again: at once outside a run, else in another run after this one.
-    void sendAgain(const GoalLogList &logs);
     void storeLogs(const EntityList &entities, GoalLogVO (*read)(const Entity &), bool awesome);
-    [[nodiscard]] bool nearShownWeek(const GoalLogList &logs) const;
     template <class DAO, class Record, class Remove>
     void storeNamed(DAO &table, QList<Record> records, Remove remove);
 
@@ -52,10 +46,5 @@ private:
     Tables &_tables;
     SyncRun &_run;
     QSet<QString> _refusedDeletes; ///< Categories that the server has deleted and a ritual here still points at.
-    /// Answers of week logs that wait to be stored, all of one kind, and the weeks that they span.
-    GoalLogList _heldLogs;
-    bool _heldAwesome = false;
-    int _heldFirstWeek = 0;
-    int _heldLastWeek = 0;
-    bool _sendAgain = false; ///< This run has stored logs that have to go up again.
+    LogAnswers _logs;
 };
