@@ -140,6 +140,9 @@ SyncServer::Call MainEventMap::readBeforeUpload(const QString &key, Sequence seq
             gaeService.sendNext(std::move(again));
             return;
         }
+        tables.sqlConnection.transaction([&] {
+            tables.logs.serverCopy().forgetReplacedBefore(*asked, log->week - 1, log->week + 1, log->isAwesome());
+        });
         // Should a repair not get through, the log waits, or the two logs of a Sunday would tell it differently.
         const auto repairFailed = std::make_shared<bool>(false);
         for (const GoalLogVO &repair : tables.logs.sundayRepairs(key)) {

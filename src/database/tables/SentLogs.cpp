@@ -116,3 +116,15 @@ void ServerCopy::forgetReplacedBefore(const QDateTime &moment)
         _sql.execute(u"DELETE FROM sentlogs WHERE value IS NULL AND earlier = 0"_s);
     });
 }
+
+void ServerCopy::forgetReplacedBefore(const QDateTime &moment, int firstWeek, int lastWeek, bool awesome)
+{
+    const QString place = u" AND week BETWEEN ? AND ? AND (goalkey = ?) = ?"_s;
+    const QString awesomeKey = Keys::AWESOME_GOAL;
+    _sql.within([&] {
+        _sql.execute(u"UPDATE sentlogs SET earlier = earlier & ? WHERE until < ?"_s + place,
+                     {KEPT, moment.toMSecsSinceEpoch(), firstWeek, lastWeek, awesomeKey, awesome});
+        _sql.execute(u"DELETE FROM sentlogs WHERE value IS NULL AND earlier = 0"_s + place,
+                     {firstWeek, lastWeek, awesomeKey, awesome});
+    });
+}

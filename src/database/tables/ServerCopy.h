@@ -63,6 +63,9 @@ public:
     /// left on the server; later news on those days is another device's choice. A pearl kept and not sent again yet
     /// is still known for one.
     void forgetReplacedBefore(const QDateTime &moment);
+    /// So too for a reading of these weeks asked for at that moment, which downloads all of their logs of one kind:
+    /// the awesome days, or the rituals'. A device that syncs one way has no other.
+    void forgetReplacedBefore(const QDateTime &moment, int firstWeek, int lastWeek, bool awesome);
     void moveRitual(const QString &oldKey, const QString &newKey);
     void forgetRitual(const QString &key);
     /// Starts anew from the logs that are in step, as when a file first opens: for another account, whose history

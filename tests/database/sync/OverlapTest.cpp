@@ -263,3 +263,23 @@ TEST(SentLogs, AFileFromBeforeGetsTheDaysOfItsUploadsAndKeepsWhatWaitsForAnAnswe
     EXPECT_EQ(device.sql(u"SELECT goalkey, week, value, earlier, IFNULL(until, 'none') FROM sentlogs"_s),
               QStringList{u"VAR_u7__Run_12|860|5|0|none"_s});
 }
+
+/// Without two-way sync a device has no runs that download, and so its uploads' readings end what it remembers.
+TEST_F(Sync, ADeviceWithoutTwoWaySyncTakesASetBackThatComesAfterItsWindow)
+{
+    connect();
+    AccountPages(a->context).setTwoWaySync(false);
+    a.settle();
+    a.mark(RUN, DAY.addDays(2), Pearl::Blue);
+    ASSERT_TRUE(a.sync());
+    for (Device *device : {&a, &b})
+        device->clock->advance(ServerCopy::LONGEST_OVERLAP + std::chrono::seconds(1));
+    a.mark(RUN, DAY.addDays(3), Pearl::Gold); // Its upload reads the week first, past the window.
+    ASSERT_TRUE(a.sync() && b.sync());
+    b.mark(RUN, DAY.addDays(2), Pearl::None); // On purpose, long after A's change.
+    ASSERT_TRUE(b.sync());
+    a.mark(RUN, DAY.addDays(4), Pearl::Gold);
+    ASSERT_TRUE(a.sync() && b.sync());
+    for (const Device *device : {&a, &b})
+        EXPECT_EQ(device->pearls(RUN, DAY.addDays(2), 3), u".GG"_s);
+}
