@@ -32,6 +32,11 @@ qint64 everyPearl(int slot)
     return bitOf(slot, Pearl::None) | bitOf(slot, Pearl::Gold) | bitOf(slot, Pearl::Blue);
 }
 
+qint64 everyKept(int slot)
+{
+    return everyPearl(slot) << KEPT_SHIFT;
+}
+
 } // namespace
 
 QHash<QString, ServerCopy::Replaced> ServerCopy::replacedBetween(int firstWeek, int lastWeek) const
@@ -62,7 +67,7 @@ void ServerCopy::keptAgainstOverlap(const QString &ritual, Day day, Pearl pearl)
         _sql.execute(u"INSERT INTO sentlogs (goalkey, week, earlier, until) VALUES (?, ?, ?, ?) "
                      "ON CONFLICT (goalkey, week) DO UPDATE SET earlier = (earlier & ?) | excluded.earlier, "
                      "until = IFNULL(until, excluded.until)"_s,
-                     {ritual, day.weekIn(layout), keptBitOf(slot, pearl), now, ~(everyPearl(slot) << KEPT_SHIFT)});
+                     {ritual, day.weekIn(layout), keptBitOf(slot, pearl), now, ~everyKept(slot)});
     }
 }
 
@@ -96,7 +101,7 @@ void ServerCopy::noteSending(const GoalLogVO &log)
         const Pearl sent = log.value.inSlot(slot);
         // A kept pearl goes up again as it was; any other is the user's new choice.
         const bool kept = (earlier & keptBitOf(slot, sent)) != 0;
-        earlier &= ~(everyPearl(slot) << KEPT_SHIFT);
+        earlier &= ~everyKept(slot);
         // Only a change of the user's moves the end of the window: a kept pearl, or none, leaves it where it was.
         if (held != sent && !kept) {
             earlier |= bitOf(slot, held);
@@ -108,23 +113,17 @@ void ServerCopy::noteSending(const GoalLogVO &log)
                  {log.goalkey, log.week, log.value.bits(), earlier, until});
 }
 
-void ServerCopy::forgetReplacedBefore(const QDateTime &moment)
+void ServerCopy::forgetReplacedBefore(const QDateTime &moment, int firstWeek, int lastWeek, std::optional<bool> awesome)
 {
-    _sql.within([&] {
-        _sql.execute(u"UPDATE sentlogs SET earlier = earlier & ? WHERE until < ?"_s,
-                     {KEPT, moment.toMSecsSinceEpoch()});
-        _sql.execute(u"DELETE FROM sentlogs WHERE value IS NULL AND earlier = 0"_s);
-    });
-}
-
-void ServerCopy::forgetReplacedBefore(const QDateTime &moment, int firstWeek, int lastWeek, bool awesome)
-{
-    const QString place = u" AND week BETWEEN ? AND ? AND (goalkey = ?) = ?"_s;
+    // Whether a row is the awesome days' is one of the two values listed, or both when neither kind is named.
+    const QString place = u" AND week BETWEEN ? AND ? AND (goalkey = ?) IN (?, ?)"_s;
     const QString awesomeKey = Keys::AWESOME_GOAL;
+    const bool oneKind = awesome.value_or(false);
+    const bool otherKind = awesome.value_or(true);
     _sql.within([&] {
         _sql.execute(u"UPDATE sentlogs SET earlier = earlier & ? WHERE until < ?"_s + place,
-                     {KEPT, moment.toMSecsSinceEpoch(), firstWeek, lastWeek, awesomeKey, awesome});
+                     {KEPT, moment.toMSecsSinceEpoch(), firstWeek, lastWeek, awesomeKey, oneKind, otherKind});
         _sql.execute(u"DELETE FROM sentlogs WHERE value IS NULL AND earlier = 0"_s + place,
-                     {firstWeek, lastWeek, awesomeKey, awesome});
+                     {firstWeek, lastWeek, awesomeKey, oneKind, otherKind});
     });
 }

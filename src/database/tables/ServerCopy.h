@@ -7,6 +7,9 @@
 
 #include <QHash>
 
+#include <limits>
+#include <optional>
+
 /// What this device last saw of the server's week logs: each one as it was downloaded or confirmed, in its own layout.
 ///
 /// It is the base of every merge. A day on which this device's log differs from it is the user's change, which the next
@@ -62,10 +65,11 @@ public:
     /// A run that began after this moment has downloaded all that an upload overlapping those before it can have
     /// left on the server; later news on those days is another device's choice. A pearl kept and not sent again yet
     /// is still known for one.
-    void forgetReplacedBefore(const QDateTime &moment);
-    /// So too for a reading of these weeks asked for at that moment, which downloads all of their logs of one kind:
-    /// the awesome days, or the rituals'. A device that syncs one way has no other.
-    void forgetReplacedBefore(const QDateTime &moment, int firstWeek, int lastWeek, bool awesome);
+    ///
+    /// So too, in its weeks, for a reading of the weeks around an upload asked for at that moment, which downloads
+    /// all of their logs of one kind, the awesome days or the rituals'. A device that syncs one way has no other.
+    void forgetReplacedBefore(const QDateTime &moment, int firstWeek = std::numeric_limits<int>::min(),
+                              int lastWeek = std::numeric_limits<int>::max(), std::optional<bool> awesome = {});
     void moveRitual(const QString &oldKey, const QString &newKey);
     void forgetRitual(const QString &key);
     /// Starts anew from the logs that are in step, as when a file first opens: for another account, whose history

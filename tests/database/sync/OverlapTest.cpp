@@ -49,10 +49,10 @@ public:
         _set[date][&device] = u".GB"[static_cast<int>(pearl)];
     }
 
-    /// As the user's switch in the settings does it.
-    static void allowNetwork(Device &device, bool allowed)
+    /// The server applies the next reading of weeks at once, and answers it that late.
+    void answerNextReadingLate(milliseconds delay)
     {
-        AccountPages(device->context).setNetworkDisabled(!allowed);
+        latency().holdBackAnswer([](const Request &request) { return request.is(u"GET", u"goallogs.xml"); }, delay);
     }
 
     void untilBothRest()
@@ -113,8 +113,7 @@ void sundayOfTwoLayouts(Overlap &test)
             test.tap(other, sunday.addDays(-2), Pearl::Gold);
             test.tap(other, sunday.addDays(1), Pearl::Gold);
             test.untilBothRest();
-            test.latency().holdBackAnswer([](const Request &request) { return request.is(u"GET", u"goallogs.xml"); },
-                                          milliseconds(late));
+            test.answerNextReadingLate(milliseconds(late));
             test.tap(other, sunday.addDays(&other == &test.a ? 3 : -4), Pearl::Blue);
             test.wait(milliseconds(100));
             test.tap(*sundays, sunday, Pearl::Blue);
@@ -128,8 +127,7 @@ void sundayOfTwoLayouts(Overlap &test)
 void twiceReadBefore(Overlap &test)
 {
     const auto laterReading = [&test](Device &device, QDate date) {
-        test.latency().holdBackAnswer([](const Request &request) { return request.is(u"GET", u"goallogs.xml"); },
-                                      milliseconds(800));
+        test.answerNextReadingLate(milliseconds(800));
         test.tap(device, date, Pearl::Gold);
         test.wait(milliseconds(50));
     };
@@ -193,8 +191,7 @@ void oneSlowAnswer(Overlap &test)
 {
     for (const int seconds : {2, 5, 10, 25}) {
         const QDate sunday = test.nextSunday();
-        test.latency().holdBackAnswer([](const Request &request) { return request.is(u"GET", u"goallogs.xml"); },
-                                      std::chrono::seconds(seconds));
+        test.answerNextReadingLate(std::chrono::seconds(seconds));
         test.tap(test.a, sunday.addDays(2), Pearl::Gold);
         test.wait(std::chrono::seconds(1));
         test.tap(test.b, sunday.addDays(4), Pearl::Blue);
