@@ -1,7 +1,9 @@
 #include "database/sync/TwoDevices.h"
 #include "records/Lookup.h"
+#include "standins/Latency.h"
 
-// SOLVANE_SEED plays other histories (SOLVANE_SEEDS of them from there on), SOLVANE_ROUNDS longer ones.
+// SOLVANE_SEED plays other histories (SOLVANE_SEEDS of them from there on), SOLVANE_ROUNDS longer ones, and
+// SOLVANE_LATENCY_MS against a server that takes up to that long over each request, in real time.
 
 namespace {
 
@@ -18,6 +20,8 @@ public:
         b.signIn();
         a->platform.random.seed(seed + 2);
         b->platform.random.seed(seed + 3);
+        if (const int most = qEnvironmentVariableIntValue("SOLVANE_LATENCY_MS"); most > 0)
+            server.latency().setDelays(std::chrono::milliseconds(0), std::chrono::milliseconds(most), seed + 4);
     }
 
     void playRound(bool withFreshDevice)
