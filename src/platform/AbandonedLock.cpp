@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <csignal>
@@ -15,11 +16,12 @@ bool isAlive(qint64 pid)
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-/// The lock is taken and given back within one write, so a lock that names this process is one that a program
-/// killed before it left: in a process namespace, a program that starts again is often given the same id.
+/// The lock is taken and given back within one write, so a lock that names this process, or any of its threads, is
+/// one that a program killed before it left: in a process namespace, a program that starts again is often given
+/// the ids of the one before, the process's own to one of its threads.
 bool isOurs(qint64 pid)
 {
-    return pid == QCoreApplication::applicationPid();
+    return pid == QCoreApplication::applicationPid() || QFileInfo::exists(u"/proc/self/task/%1"_s.arg(pid));
 }
 
 } // namespace

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -37,11 +41,41 @@ QByteArray lockOfThisProcess()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+/// A thread of this process, which waits until it is dropped.
+class WaitingThread {
+public:
+    WaitingThread() : _thread([this] { run(); }) { _id = _started.get_future().get(); }
+    ~WaitingThread()
+    {
+        _finish.set_value();
+        _thread.join();
+    }
+    Q_DISABLE_COPY_MOVE(WaitingThread)
+
+    /// The id that the system gave it, which a process namespace may also give to a program of its own.
+    [[nodiscard]] pid_t id() const { return _id; }
+
+private:
+    void run()
+    {
+        _started.set_value(::gettid());
+        _finish.get_future().wait();
+    }
+
+    std::promise<pid_t> _started;
+    std::promise<void> _finish;
+    std::thread _thread;
+    pid_t _id = 0;
+};
+
 } // namespace
 
 // A program killed while it saved leaves QSettings' lock behind; the next start must not stand still for it.
 TEST(Settings, SaveTakesOverALockLeftByAKilledProgram)
 {
+    // Inside a process namespace the program is process 1, and its threads are 2, 4, 5 and so on.
+    const WaitingThread thread;
+    const QByteArray ours = lockOfThisProcess();
     const struct {
         const char *name;
         QByteArray lock;
@@ -50,7 +84,8 @@ TEST(Settings, SaveTakesOverALockLeftByAKilledProgram)
         {"dead owner", deadProcessId() + "\nsolvane\n" + QSysInfo::machineHostName().toUtf8() + '\n'},
         {"garbage", "not a process\n"},
         // In a process namespace a program that starts again is often given the id of the one that was killed.
-        {"our own id", lockOfThisProcess()},
+        {"our own id", ours},
+        {"the id of one of our threads", QByteArray::number(thread.id()) + ours.mid(ours.indexOf('\n'))},
     };
     for (const auto &lockCase : cases) {
         SCOPED_TRACE(lockCase.name);
