@@ -2,6 +2,8 @@
 
 #include "app/SolvaneMobileVede.h"
 #include "components/TargetRings.h"
+#include "platform/Session.h"
+#include "platform/StartRequests.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -54,6 +56,21 @@ MainWindow::~MainWindow()
 {
     if (_window)
         _window->disconnect(this);
+}
+
+void MainWindow::comeForwardFor(const StartRequests *requests)
+{
+    if (!requests || !_window)
+        return;
+    connect(requests, &StartRequests::arrived, this, [this](const StartRequest &request) {
+        // Wayland lets a window come forward only with the desktop's leave, which Qt takes from here.
+        if (!request.activationToken.isEmpty() && QGuiApplication::platformName() == u"wayland")
+            qputenv("XDG_ACTIVATION_TOKEN", request.activationToken.toUtf8());
+        _window->setWindowStates(_window->windowStates() & ~Qt::WindowMinimized);
+        if (Session::isWatched())
+            _window->raise();
+        _window->requestActivate();
+    });
 }
 
 void MainWindow::load(const QString &layout, const QVariantMap &properties)

@@ -8,6 +8,7 @@
 
 class QQuickWindow;
 class SolvaneMobileVede;
+class StartRequests;
 
 /// The app's one window. It tells the application object of resizing, and of going to the background and back.
 class MainWindow : public QObject {
@@ -17,6 +18,10 @@ public:
     /// Shows only why the app cannot run.
     explicit MainWindow(const QString &failure);
     ~MainWindow() override;
+
+    /// Brings the window forward, as the desktop does for a program that is started again, whenever a later start
+    /// on the data folder asks. Nothing without `requests`.
+    void comeForwardFor(const StartRequests *requests);
 
     /// Null when the layouts could not be loaded.
     [[nodiscard]] QQuickWindow *window() const { return _window.get(); }

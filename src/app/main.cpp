@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/SolvaneMobileVede.h"
+#include "platform/FolderClaim.h"
 #include "platform/Session.h"
 
 #include <QGuiApplication>
@@ -19,31 +20,33 @@ int fail(QString reason)
     return EXIT_FAILURE;
 }
 
-/// Says why, and shows it to a user who is looking.
-int cannotRun(const QString &reason)
+/// Says why, and shows it to a user who is looking; a later start brings the message forward.
+int cannotRun(const QString &reason, const StartRequests *requests = nullptr)
 {
     fail(reason);
     if (Session::isWatched()) {
-        const MainWindow message(reason);
+        MainWindow message(reason);
+        message.comeForwardFor(requests);
         QGuiApplication::exec();
     }
     return EXIT_FAILURE;
 }
 
 /// Shows the app until it ends, or until its database turns out to be damaged.
-int run(SolvaneMobileVede &application)
+int run(SolvaneMobileVede &application, const StartRequests *requests)
 {
     const DatabaseHelper &database = application.instances.database;
     {
-        const MainWindow main(application);
+        MainWindow main(application);
         if (!main.window())
             return fail(u"The window could not be loaded."_s);
+        main.comeForwardFor(requests);
         QObject::connect(&database, &DatabaseHelper::failed, qApp, [] { QCoreApplication::exit(EXIT_FAILURE); });
         const int status = QGuiApplication::exec();
         if (!database.failure())
             return status;
     }
-    return cannotRun(*database.failure());
+    return cannotRun(*database.failure(), requests);
 }
 
 } // namespace
@@ -63,20 +66,28 @@ int main(int argc, char *argv[])
 
     QGuiApplication::setApplicationName(u"Solvane"_s);
     QGuiApplication::setDesktopFileName(u"solvane"_s);
-    const StorageFolders folders(line.dataDir.isEmpty() ? StorageFolders::standardLocation() : line.dataDir);
-    if (!folders.prepare())
-        return fail(u"The data folder '%1' cannot be written to."_s.arg(folders.path()));
     if (!Session::hasDisplay())
         return fail(u"There is no display to open a window on."_s);
 
     // The web view, which is loaded only for signing in to Evernote, needs this from the start.
     QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QGuiApplication qt(argc, argv);
+
+    // Before anything in the data folder is read or written: two programs on one folder lose each other's taps.
+    const StorageFolders folders(line.dataDir.isEmpty() ? StorageFolders::standardLocation() : line.dataDir);
+    const FolderClaim claim(folders.path(), StartRequest::ofThisStart(arguments));
+    if (claim.outcome() == FolderClaim::Outcome::HandedOver)
+        return EXIT_SUCCESS;
+    if (claim.outcome() == FolderClaim::Outcome::Unanswered)
+        return cannotRun(
+            u"The data folder '%1' is in use by another program, which does not answer."_s.arg(folders.path()));
+    if (claim.outcome() != FolderClaim::Outcome::Holds || !folders.prepare())
+        return fail(u"The data folder '%1' cannot be written to."_s.arg(folders.path()));
     Session::quitOnTermination();
 
     SolvaneMobileVede application(
         Platform::desktop(line.deployment, line.device(), folders, std::make_shared<SystemClock>()));
     if (const auto failure = application.start())
-        return cannotRun(*failure);
-    return run(application);
+        return cannotRun(*failure, claim.requests());
+    return run(application, claim.requests());
 }

@@ -31,4 +31,16 @@ public:
     {
         return waitUntil([this] { return state() == NotRunning; });
     }
+
+    /// Keeps the event loop running until the program has written `text` on either of its outputs.
+    [[nodiscard]] bool says(const QByteArray &text)
+    {
+        return waitUntil([&] {
+            _said += readAllStandardOutput() + readAllStandardError();
+            return _said.contains(text);
+        });
+    }
+
+private:
+    QByteArray _said;
 };

@@ -4,14 +4,17 @@
 
 #include <QCoreApplication>
 #include <QGenericPlugin>
+#include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 /// Loaded into the real program through QT_QPA_GENERIC_PLUGINS=driver:FIRST_STEP, it plays steps and syncs without
 /// pause, and prints each step's number when that has returned. With driver:as:USER it only signs in as that user,
-/// and prints 0 when it has asked to.
+/// and prints 0 when it has asked to. With driver:behind it minimises the window behind another, prints "behind",
+/// and prints "front" when the window is active again.
 class Driver : public QGenericPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
@@ -21,6 +24,7 @@ public:
     {
         if (firstStep.startsWith(u"as:"))
             _user = firstStep.mid(3);
+        _behind = firstStep == u"behind";
         _step = firstStep.toInt();
         auto *timer = new QTimer;
         timer->callOnTimeout(this, &Driver::play);
@@ -35,6 +39,11 @@ private:
         SolvaneMobileVede &application = SolvaneMobileVede::getInstance();
         if (!application.mobile.initialLoadDone)
             return;
+        if (_behind) {
+            if (!std::exchange(_signedIn, true))
+                stepBack();
+            return;
+        }
         if (!_user.isEmpty()) {
             if (!std::exchange(_signedIn, true)) {
                 application.context.send(
@@ -55,7 +64,29 @@ private:
         std::fflush(stdout);
     }
 
+    void stepBack()
+    {
+        QWindow *main = QGuiApplication::focusWindow();
+        auto *cover = new QWindow;
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, cover, [main, cover](QWindow *focus) {
+            if (focus == cover)
+                say("behind");
+            else if (focus == main && !(main->windowStates() & Qt::WindowMinimized))
+                say("front");
+        });
+        main->showMinimized();
+        cover->resize(main->size());
+        cover->show();
+    }
+
+    static void say(const char *line)
+    {
+        std::printf("%s\n", line);
+        std::fflush(stdout);
+    }
+
     QString _user;
+    bool _behind = false;
     int _step = 0;
     bool _signedIn = false;
 };
