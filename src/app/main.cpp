@@ -21,7 +21,7 @@ int fail(QString reason)
 }
 
 /// Says why, and shows it to a user who is looking; a later start brings the message forward.
-int cannotRun(const QString &reason, const StartRequests *requests = nullptr)
+int cannotRun(const QString &reason, const StartRequests *requests)
 {
     fail(reason);
     if (Session::isWatched()) {
@@ -79,8 +79,7 @@ int main(int argc, char *argv[])
     if (claim.outcome() == FolderClaim::Outcome::HandedOver)
         return EXIT_SUCCESS;
     if (claim.outcome() == FolderClaim::Outcome::Unanswered)
-        return cannotRun(
-            u"The data folder '%1' is in use by another program, which does not answer."_s.arg(folders.path()));
+        return fail(u"The data folder '%1' is in use by another program, which does not answer."_s.arg(folders.path()));
     if (claim.outcome() != FolderClaim::Outcome::Holds || !folders.prepare())
         return fail(u"The data folder '%1' cannot be written to."_s.arg(folders.path()));
     Session::quitOnTermination();

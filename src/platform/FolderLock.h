@@ -21,7 +21,8 @@ public:
     void retake();
     [[nodiscard]] State state() const { return _state; }
     /// The local socket on which the folder's program takes the requests of later starts. It is in the user's
-    /// runtime folder, so that only this user reaches it, and is named after the lock file rather than a path.
+    /// runtime folder, so that only this user reaches it, and named after the lock file's device and inode, so that
+    /// every path to the folder finds it. Empty without a runtime folder.
     [[nodiscard]] QString channel() const { return _channel; }
 
 private:
