@@ -12,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
+#include <QResource>
 
 Q_IMPORT_QML_PLUGIN(SolvanePlugin)
 
@@ -27,7 +28,10 @@ void registerFonts()
     if (!QFont::substitutes(u"Vudoroze"_s).isEmpty())
         return;
     for (const QString &file : {u"Vudoroze-Regular"_s, u"Vudoroze-Bold"_s, u"Vudoroze2-Bold"_s}) {
-        const int id = QFontDatabase::addApplicationFont(u":/assets/fonts/%1.ttf"_s.arg(file));
+        // The fonts are read where the program file maps them: a copy of each would stay in memory for the whole run.
+        const QResource font(u":/assets/fonts/%1.ttf"_s.arg(file));
+        const int id = QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()), static_cast<qsizetype>(font.size())));
         QFont::insertSubstitutions(file.section(u'-', 0, 0), QFontDatabase::applicationFontFamilies(id));
     }
     QGuiApplication::setFont(QFont(u"Vudoroze"_s));
@@ -76,7 +80,8 @@ void MainWindow::comeForwardFor(const StartRequests *requests)
 void MainWindow::load(const QString &layout, const QVariantMap &properties)
 {
     registerFonts();
-    QGuiApplication::setWindowIcon(QIcon(u":/assets/images/appicon_256.png"_s));
+    // The desktop shows the window's icon small; a larger picture would only be held in memory.
+    QGuiApplication::setWindowIcon(QIcon(u":/assets/images/appicon_64.png"_s));
     _engine.addImportPath(u":/qml"_s);
     _engine.addImageProvider(u"rings"_s, new TargetRings);
     QQmlComponent component(&_engine, QUrl(u"qrc:/qml/Solvane/app/%1.qml"_s.arg(layout)));

@@ -2,6 +2,7 @@
 
 #include "components/PendingTaps.h"
 #include "components/RowModel.h"
+#include "components/ShownRows.h"
 #include "components/grid/GridKeys.h"
 
 #include "records/TargetDays.h"
@@ -40,6 +41,8 @@ class WeekGrid : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The week screen owns its grid")
     Q_PROPERTY(RowModel *names READ names CONSTANT)
+    /// The rows of `names` that the columns make items for.
+    Q_PROPERTY(ShownRows *shownRows READ shownRows CONSTANT)
     Q_PROPERTY(RowModel *awesomeDays READ awesomeDays CONSTANT)
     Q_PROPERTY(GridKeys *keys READ keys CONSTANT)
     Q_PROPERTY(QStringList letters READ letters NOTIFY layoutChanged)
@@ -55,6 +58,7 @@ public:
     WeekGrid(const Context &context, MobileGoalsPresenter &presenter);
 
     [[nodiscard]] RowModel *names() { return &_names; }
+    [[nodiscard]] ShownRows *shownRows() { return &_shownRows; }
     [[nodiscard]] RowModel *awesomeDays() { return &_awesomeDays; }
     [[nodiscard]] GridKeys *keys() { return &_keys; }
     /// The number of day columns on show: one for a single day, else the week's.
@@ -107,6 +111,7 @@ private:
     QList<GridCell> _toldRows;
     QList<GridCell> _toldAwesomeDays;
     RowModel _names{GridCell::staticMetaObject};
+    ShownRows _shownRows{_names};
     RowModel _awesomeDays{GridCell::staticMetaObject};
     GridKeys _keys{*this};
 };

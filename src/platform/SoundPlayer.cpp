@@ -1,12 +1,9 @@
 #include "platform/SoundPlayer.h"
 
 #include "platform/Clock.h"
+#include "platform/Modules.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-
-using namespace Qt::StringLiterals;
+using Play = void (*)(QObject *, const char *);
 
 SystemSoundPlayer::~SystemSoundPlayer()
 {
@@ -27,13 +24,8 @@ void SystemSoundPlayer::play(Sound sound)
 
 void SystemSoundPlayer::playHere(Sound sound)
 {
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        return;
-    QSoundEffect *&effect = _effects[sound];
-    if (!effect) {
-        effect = new QSoundEffect(_stage);
-        effect->setSource(sound == Sound::Ritual ? u"qrc:/assets/sounds/ritual.wav"_s
-                                                 : u"qrc:/assets/sounds/awesome.wav"_s);
-    }
-    effect->play();
+    static const auto play = reinterpret_cast<Play>(Modules::resolve(
+        QStringLiteral(SOLVANE_SOUND_INSTALLED), QStringLiteral(SOLVANE_SOUND_BUILT), "solvanePlaySound"));
+    if (play)
+        play(_stage, sound == Sound::Ritual ? "qrc:/assets/sounds/ritual.wav" : "qrc:/assets/sounds/awesome.wav");
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QHash>
 #include <QThread>
-
-class QSoundEffect;
 
 enum class Sound { Ritual, Awesome };
 
@@ -14,7 +11,8 @@ public:
     virtual void play(Sound sound) = 0;
 };
 
-/// Plays through Qt Multimedia, on a thread of its own: looking for a sound device can take seconds.
+/// Plays through Qt Multimedia, in a module that the first sound loads, on a thread of its own: looking for a sound
+/// device can take seconds.
 class SystemSoundPlayer final : public SoundPlayer {
 public:
     ~SystemSoundPlayer() override;
@@ -25,5 +23,4 @@ private:
 
     QThread _thread;
     QObject *_stage = nullptr; ///< Lives on the thread and owns the effects.
-    QHash<Sound, QSoundEffect *> _effects;
 };

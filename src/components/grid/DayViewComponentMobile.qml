@@ -12,19 +12,23 @@ Item {
     readonly property string day: grid.dayNames[position - 1]
 
     function itemAt(row: int): Item {
-        return cellRepeater.itemAt(row);
+        return cellRepeater.itemAt(row - grid.shownRows.first);
     }
 
     width: Viewport.pearlSizeWeek
-    height: cells.height
+    height: grid.shownRows.height
 
     Column {
         id: cells
 
+        Item {
+            width: 1
+            height: column.grid.shownRows.top
+        }
         Repeater {
             id: cellRepeater
 
-            model: column.grid.names
+            model: column.grid.shownRows
 
             DayViewItemRendererMobile {
                 grid: column.grid

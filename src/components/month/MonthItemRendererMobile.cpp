@@ -78,22 +78,51 @@ void MonthItemRendererMobile::paint(QPainter &painter, QPoint corner, const Mont
     if (cell.day == MonthCell::OUTSIDE)
         return;
 
-    // A ring as wide as the cell is high can reach into the next cell, whose ground covers that part of it; in the
-    // last column it shows past the cell, and such a cell is painted afresh.
-    const bool spills = !beforeAnother && cell.dowtarget != Target::None && _size.height() > _size.width();
-    const int variant = static_cast<int>(cell.dowtarget) * 3 + static_cast<int>(cell.valstate);
-    if (spills || !_bases.copy(painter, _size, variant, corner)) {
+    // A cell whose ring shows past it is painted afresh.
+    const bool spilling = spills(cell, beforeAnother);
+    const int variant = baseVariant(cell, beforeAnother);
+    if (spilling || !_bases.copy(painter, _size, variant, corner)) {
         painter.translate(corner);
-        paintBase(painter, cell, !spills);
-        if (!spills)
+        paintBase(painter, cell, !spilling);
+        if (!spilling)
             _bases.keep(painter, _size, variant, [this, &cell](QPainter &onBase) { paintBase(onBase, cell, true); });
         painter.translate(-corner);
     }
 
+    const Number &number = numberOf(cell);
+    painter.drawImage(QPointF(corner) + number.offset, number.image);
+}
+
+bool MonthItemRendererMobile::spills(const MonthCell &cell, bool beforeAnother) const
+{
+    return !beforeAnother && cell.dowtarget != Target::None && _size.height() > _size.width();
+}
+
+int MonthItemRendererMobile::baseVariant(const MonthCell &cell, bool beforeAnother) const
+{
+    constexpr int KINDS = 3;
+    const int variant = static_cast<int>(cell.dowtarget) * KINDS + static_cast<int>(cell.valstate);
+    return spills(cell, beforeAnother) ? variant + KINDS * KINDS : variant;
+}
+
+QImage MonthItemRendererMobile::baseOf(const MonthCell &cell, bool beforeAnother, qreal ratio) const
+{
+    const bool spilling = spills(cell, beforeAnother);
+    const QSize size = spilling ? QSize(_size.height(), _size.height()) : _size;
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintBase(painter, cell, !spilling);
+    return image;
+}
+
+const MonthItemRendererMobile::Piece &MonthItemRendererMobile::numberOf(const MonthCell &cell) const
+{
     Number &number = _numbers[{cell.day, cell.valstate}];
     if (number.image.isNull())
         number = inkOf(numberImage(cell.day, cell.valstate));
-    painter.drawImage(QPointF(corner) + number.offset, number.image);
+    return number;
 }
 
 void MonthItemRendererMobile::paintBase(QPainter &painter, const MonthCell &cell, bool clipped) const

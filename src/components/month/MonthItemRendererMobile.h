@@ -30,12 +30,24 @@ public:
     /// cell follows on its right.
     void paint(QPainter &painter, QPoint corner, const MonthCell &cell, bool beforeAnother) const;
 
-private:
-    /// The part of a picture that is not transparent, and where it lies in the picture, in units.
-    struct Number {
+    /// A picture that `paint` draws, and where it lies from the cell's corner, in units.
+    struct Piece {
         QImage image;
         QPointF offset;
     };
+    /// What `paint` draws of a day under its number, as a picture of its own. A scene that keeps the pieces of the
+    /// cells then pages by picking pictures. Pieces of one variant look alike.
+    [[nodiscard]] QImage baseOf(const MonthCell &cell, bool beforeAnother, qreal ratio) const;
+    [[nodiscard]] int baseVariant(const MonthCell &cell, bool beforeAnother) const;
+    /// The number of a day as `paint` draws it; its variant is the day and the pearl.
+    [[nodiscard]] const Piece &numberOf(const MonthCell &cell) const;
+
+private:
+    using Number = Piece;
+
+    /// A ring as wide as the cell is high can reach into the next cell, whose ground covers that part of it; in the
+    /// last column it shows past the cell.
+    [[nodiscard]] bool spills(const MonthCell &cell, bool beforeAnother) const;
 
     /// The ground with the cell's rings and pearl, all that lies under its number; `clipped` keeps a wide ring within
     /// the cell.

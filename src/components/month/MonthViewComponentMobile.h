@@ -43,6 +43,8 @@ public:
     [[nodiscard]] int frameVariant() const;
     /// The days over their frame.
     void paintDays(QPainter &painter, QPoint corner) const;
+    /// What paints each day, for a scene that keeps the pieces of the cells.
+    [[nodiscard]] const MonthItemRendererMobile &cells() const { return _cell; }
 
 signals:
     void daysChanged();

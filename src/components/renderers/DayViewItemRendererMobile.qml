@@ -5,14 +5,13 @@ import Solvane
 PearlCell {
     id: cell
 
-    required property int index
+    required row
     required property string label
     required property bool heading
     required property int rowHeight
     property string day
 
     objectName: "idPearl:" + label + ", " + day
-    row: index
     width: Viewport.pearlSizeWeek
     height: rowHeight
     visible: rowHeight > 0

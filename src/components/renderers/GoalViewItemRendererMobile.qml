@@ -5,7 +5,8 @@ import Solvane
 MouseArea {
     id: row
 
-    required property int index
+    // Counted in the whole list, whose rows near the window are the only ones with items.
+    required property int row
     required property string label
     required property bool heading
     required property int rowHeight

@@ -7,10 +7,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// The logs that are laid out anew: the live ones of the weeks that can be shown. Any other week names no date, and
-/// the days of one far outside would not fit the day numbers, so such a log is left as it is.
+/// the days of one far outside would not fit the day numbers, so such a log is left as it is. The week is no term of
+/// an index here: that would take the week index over the layout's partial one and walk every log at each start.
 QString converted()
 {
-    return u"%1 AND week BETWEEN %2 AND %3"_s.arg(TableDAO::LIVE).arg(FIRST_WEEK).arg(LAST_WEEK);
+    return u"%1 AND +week BETWEEN %2 AND %3"_s.arg(TableDAO::LIVE).arg(FIRST_WEEK).arg(LAST_WEEK);
 }
 
 } // namespace

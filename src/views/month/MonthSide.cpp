@@ -58,6 +58,32 @@ void MonthSide::paint(QPainter &painter) const
     });
 }
 
+QImage MonthSide::framePicture(qreal ratio) const
+{
+    QImage frame((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    frame.setDevicePixelRatio(ratio);
+    QPainter painter(&frame);
+    paintPanel(painter);
+    _calendar.paintFrame(painter, calendarArea().topLeft());
+    return frame;
+}
+
+QRect MonthSide::labelArea() const
+{
+    return {0, 0, size().width(), AROUND_CALENDAR.top()};
+}
+
+QImage MonthSide::labelPicture(const QImage &frame) const
+{
+    const qreal ratio = frame.devicePixelRatio();
+    const QRect area = labelArea();
+    QImage label = frame.copy(QRect(area.topLeft() * ratio, area.size() * ratio));
+    label.setDevicePixelRatio(ratio);
+    QPainter painter(&label);
+    paintLabel(painter);
+    return label;
+}
+
 void MonthSide::paintPanel(QPainter &painter) const
 {
     const QRect panel({}, size());
@@ -76,7 +102,7 @@ void MonthSide::paintLabel(QPainter &painter) const
 {
     painter.setFont(_labelFont);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, size().width(), AROUND_CALENDAR.top()), Qt::AlignCenter, _label);
+    painter.drawText(labelArea(), Qt::AlignCenter, _label);
 }
 
 std::optional<QString> MonthSide::captureImage(const QString &path) const

@@ -30,6 +30,13 @@ public:
 
     /// Covers every pixel of `size`.
     void paint(QPainter &painter) const;
+    /// What `paint` draws but the label and the days, at a device pixel ratio: what paging leaves as it is, while the
+    /// weeks are as many and `frameVariant` the same.
+    [[nodiscard]] QImage framePicture(qreal ratio) const;
+    [[nodiscard]] int frameVariant() const { return _calendar.frameVariant(); }
+    /// The label as `paint` draws it over its strip of the frame, which lies at `labelArea`.
+    [[nodiscard]] QImage labelPicture(const QImage &frame) const;
+    [[nodiscard]] QRect labelArea() const;
     /// How much smaller or larger than its own size the panel is shown; a small window shrinks it.
     void setShownScale(qreal scale) { _shownScale = scale; }
     /// Writes the panel as a PNG file, as large as it is shown and at the screen's resolution; gives the reason when

@@ -1,8 +1,8 @@
 #include "views/month/MonthSideItem.h"
 
-#include <QPainter>
+#include "views/month/MonthSideNode.h"
+
 #include <QQuickWindow>
-#include <QSGImageNode>
 
 MonthSideItem::MonthSideItem(QQuickItem *parent) : QQuickItem(parent)
 {
@@ -40,30 +40,11 @@ void MonthSideItem::itemChange(ItemChange change, const ItemChangeData &value)
 
 QSGNode *MonthSideItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData * /*data*/)
 {
-    auto *image = static_cast<QSGImageNode *>(node);
-    const qreal ratio = window()->effectiveDevicePixelRatio();
-    const QSize pixels = (size() * ratio).toSize();
-    if (pixels.isEmpty()) {
-        delete image;
+    if (size().isEmpty()) {
+        delete node;
         return nullptr;
     }
-    if (image == nullptr) {
-        image = window()->createImageNode();
-        image->setOwnsTexture(true);
-    }
-
-    // The other picture went with the texture that the node lets go of now.
-    QImage &picture = _pictures.at(_next);
-    _next = 1 - _next;
-    if (picture.size() != pixels)
-        picture = QImage(pixels, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    QPainter painter(&picture);
-    _side->paint(painter);
-    painter.end();
-
-    image->setTexture(window()->createTextureFromImage(picture));
-    image->setRect(boundingRect());
-    image->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-    return image;
+    auto *scene = node ? static_cast<MonthSideNode *>(node) : new MonthSideNode(window());
+    scene->show(*_side, window()->effectiveDevicePixelRatio(), smooth());
+    return scene;
 }

@@ -2,15 +2,9 @@
 
 #include "views/month/MonthSide.h"
 
-#include <QImage>
 #include <QQuickItem>
 
-#include <array>
-
-/// Puts a `MonthSide` into a layout, at the panel's own size.
-///
-/// It paints the panel into pictures of its own, two in turn: the one on screen stays with its texture while the next
-/// is painted, so that no page copies the whole panel before painting it.
+/// Puts a `MonthSide` into a layout, at the panel's own size, as a scene of pictures that are kept.
 class MonthSideItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +26,4 @@ private:
     void follow();
 
     MonthSide *_side = nullptr;
-    std::array<QImage, 2> _pictures;
-    int _next = 0;
 };

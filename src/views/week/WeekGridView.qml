@@ -27,6 +27,7 @@ FocusScope {
     }
 
     function focusPlace() {
+        grid.shownRows.keep(keys.line);
         const item = itemAt(keys.line, keys.slot);
         if (!item)
             return;
@@ -45,8 +46,12 @@ FocusScope {
 
     activeFocusOnTab: !empty
     // Tab has come to the grid, where the item that had the keyboard may be hidden now.
-    onActiveFocusChanged: if (activeFocus)
-        keys.enter(screen.todayColumn)
+    onActiveFocusChanged: {
+        if (activeFocus)
+            keys.enter(screen.todayColumn);
+        else
+            grid.shownRows.keep(-1);
+    }
     Window.onActiveFocusItemChanged: {
         // The item that had the keyboard has gone.
         if (Window.activeFocusItem === view)
@@ -154,6 +159,11 @@ FocusScope {
                         cellWidth: Viewport.pearlSizeWeek
                         lineColor: Theme.line
                         shownArea: Qt.rect(0, scroller.contentY, width, scroller.height)
+                    }
+                    Binding {
+                        target: view.grid.shownRows
+                        property: "area"
+                        value: pearls.shownArea
                     }
                     Row {
                         id: days

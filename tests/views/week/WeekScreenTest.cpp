@@ -179,6 +179,13 @@ TEST(WeekScreen, NamesAndPearlsScrollTogetherAndNamesStayPlain)
     const QImage blank = picture(u"idPearl:Ritual 0, Wednesday"_s);
     const QString last = u"idPearl:Ritual 15, Wednesday"_s;
     ASSERT_GT(window.bounds(last).top(), window.quick()->height()) << "Out of sight before the drag";
+    // The name holds a "/", which `find` takes for a step into an item.
+    const auto nameRow = [&window, &name] {
+        const QList<QQuickItem *> rows = window.find(u"idGoalView"_s)->childItems();
+        const auto found = std::ranges::find(rows, u"idRitual:"_s + name, &QObject::objectName);
+        return found == rows.end() ? nullptr : *found;
+    };
+    EXPECT_FALSE(nameRow()) << "A row far out of sight has an item";
     const double before = window.bounds(u"idPearl:Ritual 9, Wednesday"_s).y();
     window.drag(window.bounds(u"idPearl:Ritual 9, Wednesday"_s).center(), {250, 200});
     EXPECT_LT(window.bounds(u"idPearl:Ritual 9, Wednesday"_s).y(), before - 100);
@@ -187,7 +194,9 @@ TEST(WeekScreen, NamesAndPearlsScrollTogetherAndNamesStayPlain)
     EXPECT_EQ(window.bounds(u"idRitual:Ritual 9"_s).y(), window.bounds(u"idPearl:Ritual 9, Wednesday"_s).y());
     EXPECT_TRUE(week.sounds->played.isEmpty());
 
-    const QQuickItem *label = window.find(u"idGoalView"_s)->childItems().at(25)->childItems().last();
+    window.drag(window.bounds(last).center(), {250, 100});
+    ASSERT_TRUE(nameRow()) << "A row that comes into sight has no item";
+    const QQuickItem *label = nameRow()->childItems().last();
     EXPECT_EQ(label->property("text"), name);
     EXPECT_EQ(label->property("textFormat").toInt(), Qt::PlainText);
     EXPECT_TRUE(label->property("truncated").toBool());
