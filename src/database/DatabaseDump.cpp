@@ -1,9 +1,12 @@
 #include "database/DatabaseDump.h"
 
 #include "database/Tables.h"
+#include "platform/FileReplacement.h"
 #include "records/Lookup.h"
 
 #include <QDir>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -20,17 +23,16 @@ QString quoted(QString text)
 template <class Records, class Fields>
 void writeFile(const QString &path, const Records &records, Fields fieldsOf)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
+    QByteArray text;
     for (const auto &record : records) {
         QStringList texts;
         for (const QVariant &field : QVariantList(fieldsOf(record)))
             texts.append(field.isNull()                         ? u"null"_s
                          : field.typeId() == QMetaType::QString ? quoted(field.toString())
                                                                 : field.toString());
-        file.write(texts.join(u',').toUtf8() + '\n');
+        text += texts.join(u',').toUtf8() + '\n';
     }
+    std::ignore = replaceFile(path, text);
 }
 
 } // namespace

@@ -17,6 +17,8 @@ MobileAppDataModel::MobileAppDataModel(Platform &platform, ApplicationDataModel 
     connect(platform.notifications.get(), &LocalNotifications::problem, this, log);
     connect(platform.credentials.get(), &CredentialStore::problem, this, log);
     connect(&notificationSrv, &NotificationService::selected, this, &MobileAppDataModel::notificationDialog);
+    connect(platform.settings.get(), &SettingsStore::notSaved, this, &MobileAppDataModel::settingsNotSaved);
+    connect(platform.accounts.get(), &SettingsStore::notSaved, this, &MobileAppDataModel::settingsNotSaved);
 }
 
 void MobileAppDataModel::initDataModel()
@@ -119,6 +121,15 @@ QString MobileAppDataModel::getPersistenceProperty(const QString &key) const
 void MobileAppDataModel::setPersistenceProperty(const QString &key, const QString &value)
 {
     _platform.settings->setValue(key, value.isNull() ? QVariant() : value);
+}
+
+void MobileAppDataModel::settingsNotSaved(const QString &why)
+{
+    utils.errorLogs(why);
+    // Both stores fail alike on a full disk, and the one alert tells of both.
+    alerts.show({.title = u"Settings Not Saved"_s,
+                 .text = u"A change of your settings could not be saved, and may be lost when Solvane closes. Please "
+                         "check that this device has free storage."_s});
 }
 
 void MobileAppDataModel::notificationDialog()

@@ -91,6 +91,7 @@ signals:
 
 private:
     void watchServer();
+    void settingsNotSaved(const QString &why);
 
     Platform &_platform;
     ApplicationDataModel &_app;

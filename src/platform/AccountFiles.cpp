@@ -2,14 +2,11 @@
 
 #include "enum/Constants.h"
 #include "enum/Setting.h"
-#include "platform/FolderSync.h"
+#include "platform/FileReplacement.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
-
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -115,21 +112,13 @@ void AccountFiles::setValue(const QString &key, const QVariant &value)
     entry.insert(VALUES, values);
     _files.insert(_open, entry);
     // Each value goes to the device at once: they are few, seldom change, and must agree with the file they belong to.
-    std::ignore = write(_open, _files);
+    if (!write(_open, _files))
+        failedToSave(u"The settings of the account could not be saved in "_s + _path);
 }
 
 void AccountFiles::save() {}
 
 bool AccountFiles::write(const QString &open, const QJsonObject &files) const
 {
-    QSaveFile file(_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(QJsonObject{{OPEN, open}, {FILES, files}}).toJson());
-    if (!file.commit())
-        return false;
-    // The rename that replaced the index decides which file the next start opens, so it has to reach the device. It
-    // has been made whatever this says, so the index in memory follows it either way.
-    syncFolder(QFileInfo(_path).absolutePath());
-    return true;
+    return !replaceFile(_path, QJsonDocument(QJsonObject{{OPEN, open}, {FILES, files}}).toJson());
 }

@@ -25,14 +25,14 @@ DesktopNotifications::DesktopNotifications(Clock &clock, const QString &schedule
 
 void DesktopNotifications::schedule(const QString &id, const DailyNotification &notification)
 {
-    _schedule.put(id, notification);
+    tellIfUnsaved(_schedule.put(id, notification));
     if (_timers && !_timers->daily(timerName(id), notification.time, {_notifier, _schedulePath, id}))
         emit problem(u"The reminder comes only while Solvane is open, because the service manager did not take it."_s);
 }
 
 void DesktopNotifications::cancel(const QString &id)
 {
-    _schedule.remove(id);
+    tellIfUnsaved(_schedule.remove(id));
     if (_timers)
         _timers->remove(timerName(id));
     _bubbles.withdraw(id);
@@ -44,7 +44,7 @@ void DesktopNotifications::cancelAll()
         for (const QString &id : _schedule.ids())
             _timers->remove(timerName(id));
     }
-    _schedule.clear();
+    tellIfUnsaved(_schedule.clear());
     for (const QString &id : _bubbles.shown())
         _bubbles.withdraw(id);
 }
@@ -57,6 +57,13 @@ void DesktopNotifications::setBadgeNumber(int number)
     update << u"application://solvane.desktop"_s
            << QVariantMap{{u"count"_s, qint64(number)}, {u"count-visible"_s, number > 0}};
     QDBusConnection::sessionBus().send(update);
+}
+
+void DesktopNotifications::tellIfUnsaved(bool saved)
+{
+    if (!saved)
+        emit problem(
+            u"The reminder could not be saved in %1: the next start finds it as it was before."_s.arg(_schedulePath));
 }
 
 QString DesktopNotifications::timerName(const QString &id) const

@@ -29,6 +29,7 @@ public:
     void setBadgeNumber(int number) override;
 
 private:
+    void tellIfUnsaved(bool saved);
     /// The timer's name: one for each notification of each data folder.
     [[nodiscard]] QString timerName(const QString &id) const;
 

@@ -42,22 +42,21 @@ NotificationSchedule::NotificationSchedule(Clock &clock, QString path, Due due)
     arm();
 }
 
-void NotificationSchedule::put(const QString &id, const DailyNotification &notification)
+bool NotificationSchedule::put(const QString &id, const DailyNotification &notification)
 {
     _entries.insert(id, notification);
-    store();
+    return store();
 }
 
-void NotificationSchedule::remove(const QString &id)
+bool NotificationSchedule::remove(const QString &id)
 {
-    if (_entries.remove(id))
-        store();
+    return _entries.remove(id) == 0 || store();
 }
 
-void NotificationSchedule::clear()
+bool NotificationSchedule::clear()
 {
     _entries.clear();
-    store();
+    return store();
 }
 
 QMap<QString, DailyNotification> NotificationSchedule::read(const QString &path)
@@ -99,7 +98,7 @@ void NotificationSchedule::load()
         advance(notification);
 }
 
-void NotificationSchedule::store()
+bool NotificationSchedule::store()
 {
     releaseAbandonedLock(_path);
     QSettings file(_path, SettingsText::format());
@@ -120,6 +119,7 @@ void NotificationSchedule::store()
     file.sync();
     syncFolder(QFileInfo(_path).absolutePath());
     arm();
+    return file.status() == QSettings::NoError;
 }
 
 void NotificationSchedule::arm()

@@ -13,9 +13,10 @@ public:
     /// Arms what an earlier run left in the file. A firing that passed while the app was closed is not made up for.
     NotificationSchedule(Clock &clock, QString path, Due due);
 
-    void put(const QString &id, const DailyNotification &notification);
-    void remove(const QString &id);
-    void clear();
+    /// Each gives false when the file could not be saved; the change holds for this run all the same.
+    bool put(const QString &id, const DailyNotification &notification);
+    bool remove(const QString &id);
+    bool clear();
     [[nodiscard]] QStringList ids() const { return _entries.keys(); }
 
     /// What the file holds, as it was stored.
@@ -25,7 +26,7 @@ public:
 
 private:
     void load();
-    void store();
+    bool store();
     void arm();
     void fireDue();
     void advance(DailyNotification &notification) const;

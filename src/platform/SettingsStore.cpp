@@ -46,6 +46,12 @@ void SettingsStore::saveValue(const QString &key, const QVariant &value)
     save();
 }
 
+void SettingsStore::failedToSave(const QString &why)
+{
+    if (!std::exchange(_failedBefore, true))
+        emit notSaved(why);
+}
+
 FileSettingsStore::FileSettingsStore(const QString &path) : _file(path, SettingsText::format())
 {
     _file.setAtomicSyncRequired(true);
@@ -71,4 +77,7 @@ void FileSettingsStore::save()
     releaseAbandonedLock(_file.fileName());
     _file.sync();
     syncFolder(QFileInfo(_file.fileName()).absolutePath());
+    // QSettings keeps the first error of its run, whatever later saves do; that is also as often as one is told.
+    if (_file.status() != QSettings::NoError)
+        failedToSave(u"The settings could not be saved in %1"_s.arg(_file.fileName()));
 }

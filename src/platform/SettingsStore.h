@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QSettings>
 #include <QVariant>
 
@@ -7,10 +8,10 @@
 #include <optional>
 
 /// Short texts, numbers and flags that outlive the run.
-class SettingsStore {
-public:
-    virtual ~SettingsStore() = default;
+class SettingsStore : public QObject {
+    Q_OBJECT
 
+public:
     /// Invalid for a missing key.
     [[nodiscard]] virtual QVariant value(const QString &key) const = 0;
     /// An invalid value removes the key. The change is certain to be on the device only after `save`.
@@ -21,6 +22,17 @@ public:
     /// A flag is on exactly when its text form is "true".
     [[nodiscard]] bool isOn(const QString &key) const;
     void saveValue(const QString &key, const QVariant &value);
+
+signals:
+    /// A save failed, and why, in a sentence for the error log. Sent for the first failure of the run only: a disk
+    /// that stays full fails every save after it too. What was not saved is still held, and later saves try again.
+    void notSaved(const QString &why);
+
+protected:
+    void failedToSave(const QString &why);
+
+private:
+    bool _failedBefore = false;
 };
 
 /// Settings in an INI file, which is replaced as a whole so that a crash never leaves half of it. A file that could

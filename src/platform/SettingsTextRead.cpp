@@ -79,6 +79,9 @@ QString unescapedKey(QByteArrayView key)
 
 SettingsText::Contents SettingsText::read(QByteArrayView text)
 {
+    // An editor may have saved the file with a byte-order mark, which Qt's own format passes over as well.
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
     Contents contents;
     QStringDecoder utf8(QStringDecoder::Utf8);
     [[maybe_unused]] const QString decoded = utf8.decode(text);

@@ -1,6 +1,8 @@
 #include "platform/SettingsText.h"
 
-#include <QIODevice>
+#include "platform/FileReplacement.h"
+
+#include <QFileDevice>
 #include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
@@ -102,10 +104,11 @@ bool readDevice(QIODevice &device, QSettings::SettingsMap &values)
     return true;
 }
 
+/// QSettings renames the copy that this writes over its file only when this says that all of it is on the device.
 bool writeDevice(QIODevice &device, const QSettings::SettingsMap &values)
 {
-    const QByteArray text = SettingsText::write(values);
-    return device.write(text) == text.size();
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return file && !writeDurably(*file, SettingsText::write(values));
 }
 
 } // namespace

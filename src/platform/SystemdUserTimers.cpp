@@ -1,11 +1,11 @@
 #include "platform/SystemdUserTimers.h"
 
+#include "platform/FileReplacement.h"
 #include "platform/UnitFiles.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -69,8 +69,7 @@ bool SystemdUserTimers::write(const QString &file, const QString &text, bool &ch
     if (current.open(QIODevice::ReadOnly) && current.readAll() == text.toUtf8())
         return true;
     changed = true;
-    QSaveFile unit(_folder.filePath(file));
-    return _folder.mkpath(u"."_s) && unit.open(QIODevice::WriteOnly) && unit.write(text.toUtf8()) >= 0 && unit.commit();
+    return _folder.mkpath(u"."_s) && !replaceFile(_folder.filePath(file), text.toUtf8());
 }
 
 bool SystemdUserTimers::call(const QString &method, const QVariantList &arguments)

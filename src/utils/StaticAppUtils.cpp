@@ -1,6 +1,7 @@
 #include "utils/StaticAppUtils.h"
 
 #include "platform/Clock.h"
+#include "platform/FileReplacement.h"
 #include "platform/StorageFolders.h"
 
 #include <QFile>
@@ -10,6 +11,13 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr auto ERROR_LOG = "errorlog.txt"_L1;
 constexpr int ENTRIES_PER_FILE = 51;
+
+bool append(const QString &path, const QByteArray &entry)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.write(entry) == entry.size() && file.flush();
+}
+
 } // namespace
 
 StaticAppUtils::StaticAppUtils(const StorageFolders &folders, const Clock &clock) : _folders(folders), _clock(clock) {}
@@ -26,8 +34,10 @@ bool StaticAppUtils::errorLogs(const QString &message)
     const QString oneLine = QString(message).replace(u'\n', u' ').replace(u'\r', u' ');
     const QByteArray entry = u"[%1] %2\n"_s.arg(_clock.now().toString(), oneLine).toUtf8();
 
-    QFile file(tempFolder(ERROR_LOG));
-    if (!file.open(kept == 0 ? QIODevice::WriteOnly : QIODevice::Append) || file.write(entry) < 0 || !file.flush())
+    const QString path = tempFolder(ERROR_LOG);
+    // A log that starts anew leaves the one before it in place until it is whole, which on a full disk it never is.
+    const bool written = kept == 0 ? !replaceFile(path, entry) : append(path, entry);
+    if (!written)
         return false;
     _nErrorsInLog = kept + 1;
     return true;

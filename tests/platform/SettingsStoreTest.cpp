@@ -68,6 +68,16 @@ private:
     pid_t _id = 0;
 };
 
+/// The same bytes under a name of their own. QSettings keeps what it read of a file by the file's name alone, whatever
+/// the format, so that a second reader of the same name would be handed what the first one made of it.
+QString freshCopy(const QString &path)
+{
+    static int copies = 0;
+    const QString copy = u"%1.copy-%2"_s.arg(path).arg(++copies);
+    writeFile(copy, contentsOf(path));
+    return copy;
+}
+
 } // namespace
 
 // A program killed while it saved leaves QSettings' lock behind; the next start must not stand still for it.
@@ -143,9 +153,9 @@ TEST(Settings, ReadsWhatQtsOwnFormatWroteAndWritesWhatItReads)
         }
         store.save();
     }
-    const QSettings qtReadsQt(byQt, QSettings::IniFormat);
-    const QSettings qtReadsStore(byStore, QSettings::IniFormat);
-    const FileSettingsStore storeReadsQt(byQt);
+    const QSettings qtReadsQt(freshCopy(byQt), QSettings::IniFormat);
+    const QSettings qtReadsStore(freshCopy(byStore), QSettings::IniFormat);
+    const FileSettingsStore storeReadsQt(freshCopy(byQt));
     for (const QString &key : values.keys()) {
         SCOPED_TRACE(key.toStdString());
         const QVariant expected = qtReadsQt.value(key);
@@ -212,6 +222,22 @@ TEST(Settings, AFileThatCannotBeReadWholeIsKeptBesideBeforeTheFirstSave)
             EXPECT_EQ(contentsOf(folder.filePath(kept.value(0))), original);
         }
     }
+}
+
+// An editor may save the file with a byte-order mark before its first section.
+TEST(Settings, ReadsAFileThatBeginsWithAByteOrderMarkAsQtsOwnFormatDoes)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"settings.ini"_s);
+    writeFile(path, "\xEF\xBB\xBF[reminder]\ntitle=Run\n[General]\nweek=42\n");
+    const QSettings qt(freshCopy(path), QSettings::IniFormat);
+    FileSettingsStore store(path);
+    for (const QString &key : {u"reminder/title"_s, u"title"_s, u"week"_s})
+        EXPECT_EQ(store.value(key), qt.value(key)) << key.toStdString();
+    EXPECT_EQ(store.value(u"reminder/title"_s), u"Run"_s);
+
+    store.saveValue(u"pearltype"_s, 3);
+    EXPECT_EQ(QDir(folder.path()).entryList({u"*unreadable*"_s}, QDir::Files), QStringList()) << "It was read whole";
 }
 
 // The file is outside input: whatever bytes it holds, reading it takes what it can and asks for no more memory.

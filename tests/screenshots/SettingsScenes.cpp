@@ -35,6 +35,12 @@ TEST_P(Scene, Settings)
     shoot(device, u"settings-time"_s);
     openSettings(device, u"quillon"_s);
     shoot(device, u"surveys"_s);
+
+    const QString file = device.path(u"settings.ini"_s);
+    ASSERT_TRUE(QFile::remove(file) && QDir().mkdir(file));
+    openSettings(device, u"sound"_s);
+    window.tap(u"idSounds"_s);
+    shoot(device, u"settings-not-saved"_s);
 }
 
 TEST_P(Scene, Help)

@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cerrno>
 #include <mutex>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct Synced {
 
 std::mutex guard;
 std::vector<Synced> synced;
+std::atomic<bool> refused = false;
 
 int counted(int descriptor, Sync real)
 {
@@ -26,6 +29,10 @@ int counted(int descriptor, Sync real)
     if (::fstat(descriptor, &status) == 0) {
         const std::scoped_lock lock(guard);
         synced.push_back({status.st_dev, status.st_ino});
+    }
+    if (refused) {
+        errno = EIO;
+        return -1;
     }
     return real(descriptor);
 }
@@ -58,4 +65,14 @@ int SyncCount::of(const QString &path)
     const std::scoped_lock lock(guard);
     return static_cast<int>(std::ranges::count_if(
         synced, [&](const Synced &each) { return each.device == status.st_dev && each.inode == status.st_ino; }));
+}
+
+SyncCount::Refused::Refused()
+{
+    refused = true;
+}
+
+SyncCount::Refused::~Refused()
+{
+    refused = false;
 }

@@ -9,4 +9,13 @@ namespace SyncCount {
 [[nodiscard]] int total();
 /// The syncs so far of the file or folder that is at `path` now.
 [[nodiscard]] int of(const QString &path);
+
+/// While one lives, every sync fails as on a device that reports an error of its own, which no test can cause.
+class Refused {
+public:
+    Refused();
+    ~Refused();
+    Refused(const Refused &) = delete;
+    Refused &operator=(const Refused &) = delete;
+};
 } // namespace SyncCount

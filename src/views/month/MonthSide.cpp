@@ -2,10 +2,11 @@
 
 #include "components/month/CalendarLook.h"
 #include "models/ApplicationDataModel.h"
+#include "platform/FileReplacement.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -117,8 +118,10 @@ std::optional<QString> MonthSide::captureImage(const QString &path) const
     paint(painter);
     painter.end();
 
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit())
-        return std::nullopt;
-    return file.errorString();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return u"The picture could not be encoded"_s;
+    return replaceFile(path, png);
 }

@@ -123,6 +123,26 @@ TEST_F(Settings, SoundsStayOffUntilTheyAreTurnedOnAgain)
     EXPECT_THAT(soundsOfATap(u"Monday"_s), testing::Contains(Sound::Ritual));
 }
 
+// A folder where the file should be fails every save, as a full disk does; the user hears of it once, and the log
+// says where.
+TEST_F(Settings, ASettingThatCannotBeSavedIsToldOnce)
+{
+    const QString file = device.path(u"settings.ini"_s);
+    ASSERT_TRUE(QFile::remove(file) && QDir().mkdir(file));
+    openSettings(device, u"sound"_s);
+    window().tap(u"idSounds"_s);
+    EXPECT_TRUE(device->mobile.alerts.showing());
+    EXPECT_EQ(device->mobile.alerts.title(), u"Settings Not Saved"_s);
+    EXPECT_TRUE(device.errorLog().endsWith(u"could not be saved in "_s + file + u'\n')) << device.errorLog();
+    window().tap(u"idAlertOK"_s);
+
+    window().tap(u"idSounds"_s);
+    device->suspend();
+    EXPECT_FALSE(device->mobile.alerts.showing());
+    EXPECT_EQ(device.errorLog().count(u"could not be saved"_s), 1);
+    EXPECT_FALSE(device->app.bMuteSounds) << "What was chosen holds for the run all the same";
+}
+
 TEST_F(Settings, TheFeedbackMailCarriesItsSubjectAndTheLogAsWritten)
 {
     const QString subject =
