@@ -14,4 +14,6 @@ using Use = std::function<void(edam::NoteStoreClient &)>;
 
 [[nodiscard]] edam::Note toWire(const NoteContent &content, const QString &notebookGuid);
 [[nodiscard]] Notebook fromWire(const edam::Notebook &notebook);
+/// What an answer that the service cannot have sent fails with.
+[[nodiscard]] NoteStoreError brokenAnswer();
 } // namespace NoteStoreWire

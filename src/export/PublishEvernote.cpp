@@ -99,8 +99,9 @@ void PublishEvernote::publishNote(const PublishEntry &entry)
     if (!_notebookGuid)
         return;
     _errorCode = CREATE_NOTE;
-    _noteStore->createNote(NoteContent::of(entry, readPicture(entry.imageFile)), *_notebookGuid,
-                           [this] { dispatchInfo(true); });
+    const NoteContent content = NoteContent::of(entry, readPicture(entry.imageFile));
+    _noteTitle = content.title;
+    _noteStore->createNote(content, *_notebookGuid, [this] { dispatchInfo(true); });
 }
 
 std::optional<NotePicture> PublishEvernote::readPicture(const QString &fileName) const
@@ -121,10 +122,22 @@ void PublishEvernote::onError(const NoteStoreError &error)
         // Kept, it would fail every later run in the same way, and leave the user no way to sign in again.
         dropAccess();
         report.type = PublishEvent::PUBLISH_REQUIRE_AUTH;
+    } else if (error.kind == NoteStoreError::MayHaveTakenEffect) {
+        report.errorInfo = mayHaveBeenMade(error.text);
     } else if (error.kind == NoteStoreError::NotebookMissing) {
         _context.mobile.setPersistenceProperty(NOTEBOOK_NAME, {});
         report.type = PublishEvent::PUBLISH_RETRY;
     }
     _notebookGuid.reset();
     dispatch(report);
+}
+
+QString PublishEvernote::mayHaveBeenMade(const QString &reason) const
+{
+    // Sent again, a note would be there twice. A notebook would not: the next run finds it.
+    if (_errorCode == CREATE_NOTE) {
+        return u"%1, so \"%2\" may have been published. Please look in Evernote before publishing it again."_s.arg(
+            reason, _noteTitle);
+    }
+    return u"%1, so the notebook \"%2\" may have been made. Publishing again will use it."_s.arg(reason, NOTEBOOK_NAME);
 }
