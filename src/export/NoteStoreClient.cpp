@@ -14,6 +14,11 @@ NoteStoreClient::NoteStoreClient(HttpClient &http, QUrl address, QString token, 
 {
 }
 
+bool isServiceGuid(const QString &text)
+{
+    return !text.isEmpty() && text.size() <= Notebook::LONGEST_GUID;
+}
+
 template <class Result>
 void NoteStoreClient::call(Effect effect, const std::function<void(Wire &)> &write, void (Wire::*read)(Result &),
                            const std::function<void(const Result &)> &done)
@@ -52,9 +57,14 @@ void NoteStoreClient::listNotebooks(const std::function<void(const QList<Noteboo
     using List = std::vector<edam::Notebook>;
     call<List>(
         Effect::None, [this](Wire &wire) { wire.send_listNotebooks(_token.toStdString()); }, &Wire::recv_listNotebooks,
-        [listed](const List &list) {
+        [this, listed](const List &list) {
             QList<Notebook> notebooks;
-            std::ranges::transform(list, std::back_inserter(notebooks), NoteStoreWire::fromWire);
+            for (const edam::Notebook &notebook : list) {
+                const auto read = NoteStoreWire::fromWire(notebook);
+                if (!read)
+                    return fail(NoteStoreWire::brokenAnswer());
+                notebooks.append(*read);
+            }
             listed(notebooks);
         });
 }
@@ -65,7 +75,13 @@ void NoteStoreClient::createNotebook(const QString &name, const std::function<vo
     notebook.__set_name(name.toStdString());
     call<edam::Notebook>(
         Effect::Makes, [&](Wire &wire) { wire.send_createNotebook(_token.toStdString(), notebook); },
-        &Wire::recv_createNotebook, [created](const edam::Notebook &made) { created(NoteStoreWire::fromWire(made)); });
+        &Wire::recv_createNotebook,
+        [this, created](const edam::Notebook &made) {
+            const auto read = NoteStoreWire::fromWire(made);
+            if (!read)
+                return fail(NoteStoreWire::brokenAnswer());
+            created(*read);
+        });
 }
 
 void NoteStoreClient::createNote(const NoteContent &content, const QString &notebookGuid,

@@ -7,9 +7,15 @@ class NoteStoreClient;
 }
 
 struct Notebook {
+    /// The service's guids are never longer.
+    static constexpr qsizetype LONGEST_GUID = 36;
+
     QString guid;
     QString name;
 };
+
+/// Whether the text can be a guid that the service gave.
+[[nodiscard]] bool isServiceGuid(const QString &text);
 
 /// Why a call of the note store failed.
 struct NoteStoreError {

@@ -155,9 +155,12 @@ edam::Note NoteStoreWire::toWire(const NoteContent &content, const QString &note
     return note;
 }
 
-Notebook NoteStoreWire::fromWire(const edam::Notebook &notebook)
+std::optional<Notebook> NoteStoreWire::fromWire(const edam::Notebook &notebook)
 {
-    return {QString::fromStdString(notebook.guid), QString::fromStdString(notebook.name)};
+    const QString guid = QString::fromStdString(notebook.guid);
+    if (!isServiceGuid(guid))
+        return std::nullopt;
+    return Notebook{guid, QString::fromStdString(notebook.name)};
 }
 
 NoteStoreError NoteStoreWire::brokenAnswer()

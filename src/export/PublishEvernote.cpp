@@ -56,7 +56,7 @@ bool PublishEvernote::checkPublishReady(bool force)
     if (force)
         _notebookGuid.reset();
     else if (!_notebookGuid)
-        _notebookGuid = serializeReadData(NOTEBOOK_NAME);
+        _notebookGuid = storedGuid();
     if (_notebookGuid)
         return true;
 
@@ -64,6 +64,13 @@ bool PublishEvernote::checkPublishReady(bool force)
     dispatchProgress(u"Getting list of Notebooks on Evernote..."_s);
     _noteStore->listNotebooks([this](const QList<Notebook> &notebooks) { onSuccessListNotebooks(notebooks); });
     return false;
+}
+
+std::optional<QString> PublishEvernote::storedGuid() const
+{
+    // One that a broken answer left behind would fail every note.
+    const std::optional<QString> guid = serializeReadData(NOTEBOOK_NAME);
+    return guid && isServiceGuid(*guid) ? guid : std::nullopt;
 }
 
 void PublishEvernote::onSuccessListNotebooks(const QList<Notebook> &notebooks)
@@ -85,10 +92,6 @@ void PublishEvernote::onSuccessListNotebooks(const QList<Notebook> &notebooks)
 
 void PublishEvernote::takeNotebook(const Notebook &notebook)
 {
-    if (notebook.guid.isEmpty()) {
-        onError({.text = u"The service did not identify the notebook"_s});
-        return;
-    }
     _notebookGuid = notebook.guid;
     _context.mobile.setPersistenceProperty(NOTEBOOK_NAME, notebook.guid);
     dispatchReady();

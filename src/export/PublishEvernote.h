@@ -22,6 +22,7 @@ public:
     void publishNote(const PublishEntry &entry) override;
 
 private:
+    [[nodiscard]] std::optional<QString> storedGuid() const;
     void onSuccessListNotebooks(const QList<Notebook> &notebooks);
     void takeNotebook(const Notebook &notebook);
     void onError(const NoteStoreError &error);
