@@ -1,4 +1,3 @@
-#include "export/NoteStoreClient.h"
 #include "standins/Latency.h"
 #include "support/EvernoteService.h"
 
@@ -29,8 +28,9 @@ public:
         return device;
     }
 
-    /// Each request takes as long as on a phone network, so that two devices' requests interleave.
-    void slowDown() { service.server.latency().setDelays(100ms, 300ms, QRandomGenerator::global()->generate()); }
+    /// Each request takes as long as on a phone network, so that two devices' requests interleave. The same delays
+    /// at every run, so that a failure comes again.
+    void slowDown() { service.server.latency().setDelays(100ms, 300ms, 7); }
 
     /// The stand-in's delays, and the pace of an answer that trickles, go by the devices' clock.
     void driveBy(const std::shared_ptr<FakeClock> &clock)
