@@ -16,8 +16,9 @@ struct Request {
     Fields fields;        ///< Decoded, from the query of a GET and from the form body otherwise.
     QByteArray contentType;
     QByteArray body;
-    QString session; ///< The value of the session cookie.
-    QString call;    ///< The name of the Thrift call in the body, if there is one.
+    QString session;     ///< The value of the session cookie.
+    QString call;        ///< The name of the Thrift call in the body, if there is one.
+    bool reused = false; ///< It came on a connection that had carried an earlier request.
 
     [[nodiscard]] bool is(QStringView wantedMethod, QStringView wantedPath) const
     {
@@ -41,7 +42,13 @@ inline constexpr char ThriftContentType[] = "application/x-thrift";
 
 /// An answer, and how much of it reaches the client.
 struct Response {
-    enum class Delivery { Whole, CutOff, Never };
+    enum class Delivery {
+        Whole,
+        CutOff,   ///< The head and half of the body, and then the connection closes.
+        Dropped,  ///< Not a byte: the connection closes.
+        Trickled, ///< The head at once, and then the body one byte at a time, each a while after the last.
+        Never,
+    };
 
     int status = Status::Ok;
     QByteArray body = {};

@@ -36,10 +36,10 @@ public:
     void carry(const Request &request, const std::function<Response()> &apply, Reply reply);
     /// The requests that have arrived and whose answers have not been handed on yet.
     [[nodiscard]] int pending() const { return _pending; }
-
-private:
+    /// Runs a call after a delay on the timer, unless the stand-in is gone by then.
     void after(Milliseconds delay, std::function<void()> call);
 
+private:
     Milliseconds _least{0};
     Milliseconds _most{0};
     QRandomGenerator _random;

@@ -15,6 +15,10 @@ using namespace Qt::StringLiterals;
 namespace standin {
 namespace {
 
+/// Well within a client's patience with silence: only a limit on the whole answer ends one that trickles.
+constexpr std::chrono::seconds TrickleInterval{5};
+constexpr char ServedProperty[] = "standinServed";
+
 // By hand, because QUrlQuery keeps "+" and does not undo every escape.
 Fields decodeForm(QByteArray form)
 {
@@ -72,10 +76,27 @@ QByteArray headOf(const Response &response)
     return head + "\r\n\r\n";
 }
 
-void deliver(const QPointer<QTcpSocket> &client, bool head, const Response &response)
+bool isThere(const QPointer<QTcpSocket> &client)
+{
+    return client && client->state() == QAbstractSocket::ConnectedState;
+}
+
+void trickle(const QPointer<QTcpSocket> &client, const QByteArray &rest, const Listener::Pace &pace)
+{
+    if (rest.isEmpty())
+        return;
+    pace(TrickleInterval, [client, rest, pace] {
+        if (!isThere(client))
+            return;
+        client->write(rest.left(1));
+        trickle(client, rest.mid(1), pace);
+    });
+}
+
+void deliver(const QPointer<QTcpSocket> &client, bool head, const Response &response, const Listener::Pace &pace)
 {
     // A test's hook may have run the event loop, or the answer come late, and the client may have left meanwhile.
-    if (!client || client->state() != QAbstractSocket::ConnectedState)
+    if (!isThere(client))
         return;
 
     client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -88,6 +109,13 @@ void deliver(const QPointer<QTcpSocket> &client, bool head, const Response &resp
         client->write(headOf(response) + response.body.left(response.body.size() / 2));
         client->disconnectFromHost();
         break;
+    case Response::Delivery::Dropped:
+        client->disconnectFromHost();
+        break;
+    case Response::Delivery::Trickled:
+        client->write(headOf(response));
+        trickle(client, response.body, pace);
+        break;
     case Response::Delivery::Never:
         break;
     }
@@ -95,7 +123,7 @@ void deliver(const QPointer<QTcpSocket> &client, bool head, const Response &resp
 
 } // namespace
 
-Listener::Listener(quint16 port, Handler handler) : _handler(std::move(handler))
+Listener::Listener(quint16 port, Handler handler, Pace pace) : _handler(std::move(handler)), _pace(std::move(pace))
 {
     auto *server = new QTcpServer(this);
     server->setProxy(QNetworkProxy::NoProxy);
@@ -111,9 +139,12 @@ quint16 Listener::port() const
 
 bool Listener::handleRequest(const QHttpServerRequest &http, QTcpSocket *socket)
 {
-    const Request request = decode(http);
-    _handler(request, [client = QPointer<QTcpSocket>(socket), head = request.method == u"HEAD"](
-                          const Response &response) { deliver(client, head, response); });
+    Request request = decode(http);
+    const int served = socket->property(ServedProperty).toInt();
+    socket->setProperty(ServedProperty, served + 1);
+    request.reused = served > 0;
+    _handler(request, [client = QPointer<QTcpSocket>(socket), head = request.method == u"HEAD",
+                       pace = _pace](const Response &response) { deliver(client, head, response, pace); });
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractHttpServer>
 
+#include <chrono>
 #include <functional>
 
 namespace standin {
@@ -14,9 +15,11 @@ class Listener : public QAbstractHttpServer {
 public:
     using Reply = std::function<void(const Response &)>;
     using Handler = std::function<void(const Request &, Reply)>;
+    /// Runs a call after a delay on the stand-in's time, which paces an answer that trickles.
+    using Pace = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
 
     /// Throws std::runtime_error when the port cannot be had.
-    Listener(quint16 port, Handler handler);
+    Listener(quint16 port, Handler handler, Pace pace);
 
     [[nodiscard]] quint16 port() const;
 
@@ -25,6 +28,7 @@ private:
     void missingHandler(const QHttpServerRequest &, QTcpSocket *) override {}
 
     Handler _handler;
+    Pace _pace;
 };
 
 } // namespace standin

@@ -30,12 +30,15 @@ Result ask(const std::shared_ptr<Hook> &hook, const Request &request, Result oth
 } // namespace
 
 StandIn::StandIn(const QString &dataFolder, quint16 port)
-    : _latency(std::make_unique<Latency>()),
-      _listener(std::make_unique<Listener>(port,
-                                           [this](const Request &request, const Listener::Reply &reply) {
-                                               _latency->carry(
-                                                   request, [this, request] { return receive(request); }, reply);
-                                           })),
+    : _latency(std::make_unique<Latency>()), _listener(std::make_unique<Listener>(
+                                                 port,
+                                                 [this](const Request &request, const Listener::Reply &reply) {
+                                                     _latency->carry(
+                                                         request, [this, request] { return receive(request); }, reply);
+                                                 },
+                                                 [this](std::chrono::milliseconds delay, std::function<void()> call) {
+                                                     _latency->after(delay, std::move(call));
+                                                 })),
       _database(std::make_unique<Database>(dataFolder))
 {
     _database->transaction([&] {
@@ -66,7 +69,8 @@ Response StandIn::receive(const Request &request)
     if (request.method == u"HEAD")
         return {request.path.isEmpty() ? Status::Ok : Status::NotFound};
 
-    switch (ask(_faults, request, Fault::None)) {
+    const Fault fault = ask(_faults, request, Fault::None);
+    switch (fault) {
     case Fault::None:
         break;
     case Fault::Refused:
@@ -92,6 +96,12 @@ Response StandIn::receive(const Request &request)
         return result(u"DBRESET"_s);
     case Fault::Hang:
         return {.delivery = Response::Delivery::Never};
+    case Fault::Dropped:
+    case Fault::Trickled: {
+        Response response = answer(request);
+        response.delivery = fault == Fault::Dropped ? Response::Delivery::Dropped : Response::Delivery::Trickled;
+        return response;
+    }
     }
     return answer(request);
 }

@@ -25,6 +25,8 @@ enum class Fault {
     DatabaseReset,  ///< A DBRESET answer; not applied, and nothing is really reset.
     RecordsLost,    ///< The session's account really loses every record, and a DBRESET answers; not applied.
     Hang,           ///< Never answered; not applied.
+    Dropped,        ///< Applied, and then the connection closes before a byte of the answer.
+    Trickled,       ///< Applied, and answered a byte at a time, too slowly for anyone to wait for the end.
 };
 
 inline constexpr int InjectedErrorCode = 42;

@@ -135,7 +135,7 @@ std::optional<NoteStoreError> NoteStoreWire::decode(const QByteArray &answer, co
         return NoteStoreError{notebook ? NoteStoreError::NotebookMissing : NoteStoreError::Other,
                               u"Not found: "_s + QString::fromStdString(exception.identifier)};
     } catch (const apache::thrift::TException &) {
-        return NoteStoreError{.text = u"The service's answer could not be read"_s};
+        return brokenAnswer();
     }
 }
 
@@ -155,7 +155,15 @@ edam::Note NoteStoreWire::toWire(const NoteContent &content, const QString &note
     return note;
 }
 
-Notebook NoteStoreWire::fromWire(const edam::Notebook &notebook)
+std::optional<Notebook> NoteStoreWire::fromWire(const edam::Notebook &notebook)
 {
-    return {QString::fromStdString(notebook.guid), QString::fromStdString(notebook.name)};
+    const QString guid = QString::fromStdString(notebook.guid);
+    if (!isServiceGuid(guid))
+        return std::nullopt;
+    return Notebook{guid, QString::fromStdString(notebook.name)};
+}
+
+NoteStoreError NoteStoreWire::brokenAnswer()
+{
+    return {.text = u"The service's answer could not be read"_s};
 }

@@ -13,5 +13,8 @@ using Use = std::function<void(edam::NoteStoreClient &)>;
 [[nodiscard]] std::optional<NoteStoreError> decode(const QByteArray &answer, const Use &read);
 
 [[nodiscard]] edam::Note toWire(const NoteContent &content, const QString &notebookGuid);
-[[nodiscard]] Notebook fromWire(const edam::Notebook &notebook);
+/// None when the notebook has no guid that the service could have given it.
+[[nodiscard]] std::optional<Notebook> fromWire(const edam::Notebook &notebook);
+/// What an answer that the service cannot have sent fails with.
+[[nodiscard]] NoteStoreError brokenAnswer();
 } // namespace NoteStoreWire

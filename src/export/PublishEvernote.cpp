@@ -56,7 +56,7 @@ bool PublishEvernote::checkPublishReady(bool force)
     if (force)
         _notebookGuid.reset();
     else if (!_notebookGuid)
-        _notebookGuid = serializeReadData(NOTEBOOK_NAME);
+        _notebookGuid = storedGuid();
     if (_notebookGuid)
         return true;
 
@@ -64,6 +64,13 @@ bool PublishEvernote::checkPublishReady(bool force)
     dispatchProgress(u"Getting list of Notebooks on Evernote..."_s);
     _noteStore->listNotebooks([this](const QList<Notebook> &notebooks) { onSuccessListNotebooks(notebooks); });
     return false;
+}
+
+std::optional<QString> PublishEvernote::storedGuid() const
+{
+    // One that a broken answer left behind would fail every note.
+    const std::optional<QString> guid = serializeReadData(NOTEBOOK_NAME);
+    return guid && isServiceGuid(*guid) ? guid : std::nullopt;
 }
 
 void PublishEvernote::onSuccessListNotebooks(const QList<Notebook> &notebooks)
@@ -85,10 +92,6 @@ void PublishEvernote::onSuccessListNotebooks(const QList<Notebook> &notebooks)
 
 void PublishEvernote::takeNotebook(const Notebook &notebook)
 {
-    if (notebook.guid.isEmpty()) {
-        onError({.text = u"The service did not identify the notebook"_s});
-        return;
-    }
     _notebookGuid = notebook.guid;
     _context.mobile.setPersistenceProperty(NOTEBOOK_NAME, notebook.guid);
     dispatchReady();
@@ -99,8 +102,9 @@ void PublishEvernote::publishNote(const PublishEntry &entry)
     if (!_notebookGuid)
         return;
     _errorCode = CREATE_NOTE;
-    _noteStore->createNote(NoteContent::of(entry, readPicture(entry.imageFile)), *_notebookGuid,
-                           [this] { dispatchInfo(true); });
+    const NoteContent content = NoteContent::of(entry, readPicture(entry.imageFile));
+    _noteTitle = content.title;
+    _noteStore->createNote(content, *_notebookGuid, [this] { dispatchInfo(true); });
 }
 
 std::optional<NotePicture> PublishEvernote::readPicture(const QString &fileName) const
@@ -121,10 +125,22 @@ void PublishEvernote::onError(const NoteStoreError &error)
         // Kept, it would fail every later run in the same way, and leave the user no way to sign in again.
         dropAccess();
         report.type = PublishEvent::PUBLISH_REQUIRE_AUTH;
+    } else if (error.kind == NoteStoreError::MayHaveTakenEffect) {
+        report.errorInfo = mayHaveBeenMade(error.text);
     } else if (error.kind == NoteStoreError::NotebookMissing) {
         _context.mobile.setPersistenceProperty(NOTEBOOK_NAME, {});
         report.type = PublishEvent::PUBLISH_RETRY;
     }
     _notebookGuid.reset();
     dispatch(report);
+}
+
+QString PublishEvernote::mayHaveBeenMade(const QString &reason) const
+{
+    // Sent again, a note would be there twice. A notebook would not: the next run finds it.
+    if (_errorCode == CREATE_NOTE) {
+        return u"%1, so \"%2\" may have been published. Please look in Evernote before publishing it again."_s.arg(
+            reason, _noteTitle);
+    }
+    return u"%1, so the notebook \"%2\" may have been made. Publishing again will use it."_s.arg(reason, NOTEBOOK_NAME);
 }

@@ -22,9 +22,12 @@ public:
     void publishNote(const PublishEntry &entry) override;
 
 private:
+    [[nodiscard]] std::optional<QString> storedGuid() const;
     void onSuccessListNotebooks(const QList<Notebook> &notebooks);
     void takeNotebook(const Notebook &notebook);
     void onError(const NoteStoreError &error);
+    /// What the user is told when the answer to a call that makes something was lost on the way.
+    [[nodiscard]] QString mayHaveBeenMade(const QString &reason) const;
     /// Forgets the token in the credential store and the settings, so that the next run asks for a sign-in.
     void dropAccess();
     [[nodiscard]] std::optional<NotePicture> readPicture(const QString &fileName) const;
@@ -32,4 +35,5 @@ private:
     std::unique_ptr<NoteStoreClient> _noteStore; ///< There from the first report of a run.
     std::optional<QString> _notebookGuid;
     int _errorCode = 0;
+    QString _noteTitle; ///< Of the note last sent.
 };

@@ -15,6 +15,12 @@ struct HttpRequest {
     QUrl url;
     QByteArray contentType;
     QByteArray body;
+    /// For a request whose effect must not happen twice. It goes out on a connection of its own, which no earlier
+    /// request can have left to close under it, and never again by itself, even when that connection closes before
+    /// the answer.
+    bool atMostOnce = false;
+    /// How long the whole exchange may take, however slowly the answer keeps coming; without it only silence ends it.
+    std::optional<std::chrono::milliseconds> deadline = std::nullopt;
 };
 
 struct HttpResult {
@@ -22,6 +28,8 @@ struct HttpResult {
     QByteArray body;
     /// Why the request failed. It never holds the address, which may carry a secret.
     std::optional<QString> fault;
+    /// A failed request sent at most once reached the server whole, which may have acted on it.
+    bool mayHaveTakenEffect = false;
 };
 
 /// Sends HTTP requests without blocking. Anything but a whole answer with status 200 is a fault.

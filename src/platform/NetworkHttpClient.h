@@ -9,7 +9,8 @@
 class Clock;
 class QNetworkAccessManager;
 
-/// HTTP through Qt Network. Certificates are verified, redirects are not followed, cookies stay in memory.
+/// HTTP through Qt Network. Certificates are verified, redirects are not followed, cookies stay in memory. A request
+/// sent at most once has a manager, and so a connection, of its own.
 class NetworkHttpClient final : public QObject, public HttpClient {
     Q_OBJECT
 
@@ -24,6 +25,9 @@ signals:
     void disabled();
 
 private:
+    QNetworkAccessManager &shared();
+    [[nodiscard]] QNetworkAccessManager *managerOfItsOwn();
+
     Clock &_clock;
     bool _enabled = true;
     std::unique_ptr<QNetworkAccessManager> _network;

@@ -5,6 +5,8 @@
 
 #include <edam/notestore_types.h>
 
+#include <QUuid>
+
 #include <stdexcept>
 #include <utility>
 
@@ -90,9 +92,14 @@ QList<Notebook> Evernote::notebooks() const
     return notebooks;
 }
 
-Notebook Evernote::addNotebook(const QString &name)
+QString newGuid()
 {
-    const Notebook notebook{randomCode(), name};
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+Notebook Evernote::addNotebook(const QString &name, const QString &guid)
+{
+    const Notebook notebook{guid.isEmpty() ? newGuid() : guid, name};
     _database.run(u"INSERT INTO notebooks VALUES (?, ?)"_s, {notebook.guid, notebook.name});
     return notebook;
 }

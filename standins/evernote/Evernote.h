@@ -38,6 +38,9 @@ struct Refusal {
     int rateLimitDuration = 60;                                ///< Seconds, when the rate limit is reached.
 };
 
+/// A new guid in the service's own form, 36 characters long.
+QString newGuid();
+
 /// The Evernote service with a single account, which every token opens.
 class Evernote {
 public:
@@ -63,7 +66,8 @@ public:
     std::optional<Refusal> admit(const QString &token);
 
     [[nodiscard]] QList<Notebook> notebooks() const;
-    Notebook addNotebook(const QString &name);
+    /// A test may give a guid that the service would never make.
+    Notebook addNotebook(const QString &name, const QString &guid = {});
     /// Deletes every notebook with its notes.
     void deleteNotebooks();
 

@@ -29,7 +29,7 @@ edam::Notebook toWire(const Notebook &notebook)
 
 Note fromWire(const edam::Note &wire)
 {
-    Note note{randomCode(), QString::fromStdString(wire.notebookGuid), QString::fromStdString(wire.title),
+    Note note{newGuid(), QString::fromStdString(wire.notebookGuid), QString::fromStdString(wire.title),
               QString::fromStdString(wire.content)};
     for (const std::string &tag : wire.tagNames)
         note.tags.append(QString::fromStdString(tag));

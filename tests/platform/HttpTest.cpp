@@ -1,4 +1,5 @@
 #include "platform/NetworkHttpClient.h"
+#include "standins/Latency.h"
 #include "standins/StandIn.h"
 #include "support/Device.h"
 #include <QTcpServer>
@@ -67,5 +68,57 @@ TEST(Http, AGiveUpThatOvertakesAFoundFailureEndsTheRequestOnce)
             runFor(100ms);
             EXPECT_EQ(results, 1);
         }
+    }
+}
+
+TEST(Http, ARequestSentAtMostOnceHasAConnectionOfItsOwnAndSaysWhetherItMayHaveTakenEffect)
+{
+    using standin::Fault;
+    const QTemporaryDir folder;
+    standin::StandIn server(folder.path());
+    FakeClock clock(QDateTime::currentDateTime());
+    NetworkHttpClient http(clock);
+    std::list<std::unique_ptr<Clock::Alarm>> paced;
+    server.latency().setTimer([&](std::chrono::milliseconds delay, std::function<void()> call) {
+        paced.push_back(clock.after(delay, std::move(call)));
+    });
+    server.setAnswers([](const auto &) { return standin::Response{.body = QByteArray(100, 'x')}; });
+
+    const struct {
+        bool atMostOnce;
+        Fault fault;
+        bool mayHaveTakenEffect;
+    } cases[] = {
+        {true, Fault::None, false},    {true, Fault::Dropped, true},    {true, Fault::Trickled, true},
+        {true, Fault::Refused, false}, {false, Fault::Trickled, false},
+    };
+    for (const auto &row : cases) {
+        const bool atMostOnce = row.atMostOnce;
+        const Fault fault = row.fault;
+        SCOPED_TRACE(testing::Message() << "at most once " << atMostOnce << ", fault " << static_cast<int>(fault));
+        server.setFaults({});
+        std::optional<HttpResult> opening;
+        http.send({.method = "GET", .url = server.baseUrl()}, &http, [&](auto &end) { opening = end; });
+        ASSERT_TRUE(waitUntil([&] { return opening.has_value(); }));
+
+        int posts = 0;
+        server.setFaults([&, fault](const standin::Request &request) {
+            EXPECT_EQ(request.reused, !atMostOnce);
+            return ++posts == 1 ? fault : Fault::None;
+        });
+        std::optional<HttpResult> result;
+        const HttpRequest post{
+            .method = "POST", .url = server.baseUrl(), .body = "effect", .atMostOnce = atMostOnce, .deadline = 1min};
+        http.send(post, &http, [&](auto &end) { result = end; });
+        // However often a byte comes, the deadline ends the exchange.
+        for (int step = 0; step < 30 && !result; ++step) {
+            ASSERT_TRUE(waitUntil([&] { return posts > 0 || result; }));
+            runFor(10ms);
+            clock.advance(5s);
+        }
+        ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(result->fault.has_value(), fault != Fault::None);
+        EXPECT_EQ(result->mayHaveTakenEffect, row.mayHaveTakenEffect);
+        EXPECT_EQ(posts, 1);
     }
 }

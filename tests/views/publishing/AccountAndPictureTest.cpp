@@ -59,6 +59,25 @@ TEST_F(PublishingInto, TheNotebookOfTheAppsNameInAnyLetterCase)
     }
 }
 
+TEST_F(PublishingInto, ANotebookGuidLongerThanTheServicesIsNeitherKeptNorSent)
+{
+    // The stand-in's own guids are as long as the service allows.
+    const QString tooLong = standin::newGuid() + u'0';
+    service.account().addNotebook(u"Solvane"_s, tooLong);
+    EXPECT_THAT(publish(), EndsWith("( The service's answer could not be read Error Code: 250 )"));
+    EXPECT_EQ(device->mobile.getPersistenceProperty(u"Solvane"_s), u"null"_s);
+
+    // One that a broken answer left behind is not used, and the notebook is looked for again.
+    device->mobile.setPersistenceProperty(u"Solvane"_s, tooLong);
+    service.account().deleteNotebooks();
+    const QString right = service.account().addNotebook(u"Solvane"_s).guid;
+    service.server.clearRequests();
+    EXPECT_THAT(publish(), EndsWith(FINISHED));
+    EXPECT_EQ(device->mobile.getPersistenceProperty(u"Solvane"_s), right);
+    for (const standin::Request &request : service.server.requests())
+        EXPECT_FALSE(request.body.contains(tooLong.toUtf8())) << request.call.toStdString();
+}
+
 TEST_F(PublishingInto, APictureAsLargeAsThePanelIsShown)
 {
     window.quick()->resize(960, 420);

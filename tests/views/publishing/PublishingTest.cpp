@@ -354,8 +354,10 @@ TEST_F(Publishing, ARunCannotBePagedAwayAndASilentServiceEndsIt)
     EXPECT_EQ(window.text(u"idMonthText"_s), u"June 2026"_s);
     EXPECT_EQ(window.text(u"idGoalName"_s), u"Write"_s);
 
+    // The note went out whole, and nothing tells whether the service made it.
     device.clock->advance(31s);
-    EXPECT_THAT(finish(), ContainsRegex("Published 1 of 4 .*did not answer in time Error Code: 255"));
+    EXPECT_THAT(finish(), ContainsRegex("Published 1 of 4 .*did not answer in time, so .Write [(]June 2026[)]. may "
+                                        "have been published. .* Error Code: 255"));
 }
 
 TEST_F(Publishing, LeavingTheScreenEndsTheRun)
