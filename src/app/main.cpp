@@ -11,11 +11,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int fail(QString reason)
+void say(QString text)
 {
-    // A path may hold line breaks; the reason still takes one line.
-    reason.replace(u'\n', u"\\n"_s).replace(u'\r', u"\\r"_s);
-    std::fprintf(stderr, "solvane: %s\n", qUtf8Printable(reason));
+    // A path may hold line breaks; the text still takes one line.
+    text.replace(u'\n', u"\\n"_s).replace(u'\r', u"\\r"_s);
+    std::fprintf(stderr, "solvane: %s\n", qUtf8Printable(text));
+}
+
+int fail(const QString &reason)
+{
+    say(reason);
     return EXIT_FAILURE;
 }
 
@@ -35,9 +40,13 @@ int run(SolvaneMobileVede &application)
 {
     const DatabaseHelper &database = application.instances.database;
     {
-        const MainWindow main(application);
+        MainWindow main(application);
         if (!main.window())
             return fail(u"The window could not be loaded."_s);
+        // Also a sign for whoever cannot see the window that the app is up.
+        main.firstLoadDrawn = [&application] {
+            say(u"Running, with the data in %1"_s.arg(application.platform.folders.path()));
+        };
         QObject::connect(&database, &DatabaseHelper::failed, qApp, [] { QCoreApplication::exit(EXIT_FAILURE); });
         const int status = QGuiApplication::exec();
         if (!database.failure())
@@ -78,5 +87,6 @@ int main(int argc, char *argv[])
         Platform::desktop(line.deployment, line.device(), folders, std::make_shared<SystemClock>()));
     if (const auto failure = application.start())
         return cannotRun(*failure);
+    application.follow(line);
     return run(application);
 }

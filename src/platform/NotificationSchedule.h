@@ -17,6 +17,7 @@ public:
     void remove(const QString &id);
     void clear();
     [[nodiscard]] QStringList ids() const { return _entries.keys(); }
+    [[nodiscard]] DailyNotification at(const QString &id) const { return _entries.value(id); }
 
     /// What the file holds, as it was stored.
     [[nodiscard]] static QMap<QString, DailyNotification> read(const QString &path);

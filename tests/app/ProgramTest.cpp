@@ -97,6 +97,8 @@ TEST(Program, StartsWithItsConfigurationAndEndsCleanlyWhenTerminated)
     program.terminate();
     ASSERT_TRUE(program.ends());
     EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 0));
-    EXPECT_EQ(said + program.readAllStandardError(), "solvane.startup: first load drawn\n");
+    EXPECT_EQ(said + program.readAllStandardError(),
+              "solvane.startup: first load drawn\nsolvane: Running, with the data in " +
+                  folder.filePath(u"new/folder"_s).toUtf8() + '\n');
     EXPECT_TRUE(QFile::exists(folder.filePath(u"new/folder/"_s + Schema::FILE_NAME)));
 }
