@@ -31,8 +31,8 @@ QString SystemdUserTimers::userUnitFolder()
 UserTimers::Refusal SystemdUserTimers::daily(const QString &name, QTime time, const QStringList &command)
 {
     if (!UnitFiles::canStart(command.value(0)))
-        return u"the service manager cannot start a program from the folder '%1', whose name holds a quote, a "
-               "backslash or a control character"_s.arg(QFileInfo(command.value(0)).absolutePath());
+        return u"the service manager cannot start a program from the folder '%1', whose name holds a quote, an "
+               "apostrophe, a backslash or a control character"_s.arg(QFileInfo(command.value(0)).absolutePath());
     if (!managerAnswers())
         return u"there is no service manager in this session to start it"_s;
     bool changed = false;
