@@ -266,7 +266,6 @@ TEST(UserTimers, RingTheReminderWhileTheProgramIsClosedInStepWithItsSettings)
     ASSERT_EQ(line, (QStringList{notifier, schedule, u"dailyReminder"_s}));
     const auto notify = [&] {
         auto run = std::make_unique<QProcess>();
-        run->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         run->start(line[0], line.mid(1));
         EXPECT_TRUE(run->waitForStarted());
         return run;
@@ -284,6 +283,7 @@ TEST(UserTimers, RingTheReminderWhileTheProgramIsClosedInStepWithItsSettings)
     QProcess::execute(u"dunstctl"_s, {u"action"_s, u"0"_s});
     EXPECT_TRUE(whileClosed->waitForFinished());
     EXPECT_EQ(whileClosed->exitCode(), 0);
+    EXPECT_EQ(whileClosed->readAllStandardError(), QByteArray());
     ASSERT_EQ(started().size(), 4);
     const uint opened = started()[0].toUInt();
     EXPECT_EQ(started().mid(1), (QStringList{u"--data-dir"_s, data, u"--reminder"_s}));
