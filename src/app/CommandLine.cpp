@@ -12,14 +12,15 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption dataDir(u"data-dir"_s, {}, u"dir"_s);
     const QCommandLineOption config(u"config"_s, {}, u"file"_s);
     const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
+    const QCommandLineOption reminder(u"reminder"_s);
     QCommandLineParser parser;
-    parser.addOptions({device, dataDir, config, help});
+    parser.addOptions({device, dataDir, config, help, reminder});
     if (!parser.parse(arguments))
         return {.mistake = parser.errorText()};
     if (!parser.positionalArguments().isEmpty())
         return {.mistake = u"Unexpected argument '%1'."_s.arg(parser.positionalArguments().first())};
 
-    CommandLine line{.dataDir = parser.value(dataDir), .help = parser.isSet(help)};
+    CommandLine line{.dataDir = parser.value(dataDir), .help = parser.isSet(help), .reminder = parser.isSet(reminder)};
     if (parser.isSet(device)) {
         const QString kind = parser.value(device);
         if (kind != u"phone" && kind != u"tablet")

@@ -105,11 +105,15 @@ void MainWindow::followApplication(SolvaneMobileVede &application)
             application.suspend();
     });
 
-    if (!startup().isInfoEnabled())
-        return;
-    const auto tellWhenDrawn = [this] {
+    const auto tellWhenDrawn = [this, &application] {
         connect(
-            window(), &QQuickWindow::frameSwapped, this, [] { qCInfo(startup, "first load drawn"); },
+            window(), &QQuickWindow::frameSwapped, this,
+            [this, &application] {
+                qCInfo(startup, "first load drawn");
+                if (firstLoadDrawn)
+                    firstLoadDrawn();
+                application.firstLoadDrawn();
+            },
             Qt::SingleShotConnection);
     };
     connect(&application.mobileViewMap.presenter, &MobileGoalsPresenter::goalListGroupedChange, this, tellWhenDrawn,

@@ -4,13 +4,15 @@
 
 #include <QQmlEngine>
 
+#include <functional>
 #include <memory>
 
 class QQuickWindow;
 class SolvaneMobileVede;
 class StartRequests;
 
-/// The app's one window. It tells the application object of resizing, and of going to the background and back.
+/// The app's one window. It tells the application object of resizing, of going to the background and back, and of
+/// the first load on screen.
 class MainWindow : public QObject {
 public:
     /// Shows the screens of a started app, which must outlive the window.
@@ -25,6 +27,9 @@ public:
 
     /// Null when the layouts could not be loaded.
     [[nodiscard]] QQuickWindow *window() const { return _window.get(); }
+
+    /// Called when the week screen is first on show with what the database holds.
+    std::function<void()> firstLoadDrawn;
 
 private:
     void load(const QString &layout, const QVariantMap &properties);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLine.h"
 #include "maps/AppsEventMap.h"
 #include "maps/MainEventMap.h"
 #include "maps/MobileViewMap.h"
@@ -14,6 +15,14 @@ public:
     [[nodiscard]] std::optional<QString> start();
 
     void resize(QSize size) { app.setScreenSize(size); }
+    /// Does what a started app's command line asks of the screens.
+    void follow(const CommandLine &line)
+    {
+        if (line.reminder)
+            mobile.notificationDialog();
+    }
+    /// The first load is on screen. What may take a round trip to the session's services waits for this.
+    void firstLoadDrawn() { platform.notifications->restore(); }
     /// The app has come to the foreground. After two days it signs in again.
     void activate();
     /// The app goes into the background or ends: nothing may be left unsaved.

@@ -12,11 +12,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int fail(QString reason)
+void say(QString text)
 {
-    // A path may hold line breaks; the reason still takes one line.
-    reason.replace(u'\n', u"\\n"_s).replace(u'\r', u"\\r"_s);
-    std::fprintf(stderr, "solvane: %s\n", qUtf8Printable(reason));
+    // A path may hold line breaks; the text still takes one line.
+    text.replace(u'\n', u"\\n"_s).replace(u'\r', u"\\r"_s);
+    std::fprintf(stderr, "solvane: %s\n", qUtf8Printable(text));
+}
+
+int fail(const QString &reason)
+{
+    say(reason);
     return EXIT_FAILURE;
 }
 
@@ -41,6 +46,19 @@ int run(SolvaneMobileVede &application, const StartRequests *requests)
         if (!main.window())
             return fail(u"The window could not be loaded."_s);
         main.comeForwardFor(requests);
+        if (requests) {
+            // A later start, such as the reminder's notifier, asks the running program what it would have done.
+            QObject::connect(requests, &StartRequests::arrived, &main, [&application](const StartRequest &request) {
+                const CommandLine later = CommandLine::parse(QStringList{QCoreApplication::applicationFilePath()} +
+                                                             request.arguments);
+                if (!later.mistake)
+                    application.follow(later);
+            });
+        }
+        // Also a sign for whoever cannot see the window that the app is up.
+        main.firstLoadDrawn = [&application] {
+            say(u"Running, with the data in %1"_s.arg(application.platform.folders.path()));
+        };
         QObject::connect(&database, &DatabaseHelper::failed, qApp, [] { QCoreApplication::exit(EXIT_FAILURE); });
         const int status = QGuiApplication::exec();
         if (!database.failure())
@@ -88,5 +106,6 @@ int main(int argc, char *argv[])
         Platform::desktop(line.deployment, line.device(), folders, std::make_shared<SystemClock>()));
     if (const auto failure = application.start())
         return cannotRun(*failure, claim.requests());
+    application.follow(line);
     return run(application, claim.requests());
 }

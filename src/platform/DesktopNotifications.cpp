@@ -21,13 +21,19 @@ DesktopNotifications::DesktopNotifications(Clock &clock, const QString &schedule
     _open.tryLock(0);
     connect(&_bubbles, &NotificationBubbles::selected, this, &LocalNotifications::selected);
     connect(&_bubbles, &NotificationBubbles::problem, this, &LocalNotifications::problem);
+    _delivery = {.whileClosed = haveTimers()};
 }
 
 void DesktopNotifications::schedule(const QString &id, const DailyNotification &notification)
 {
     tellIfUnsaved(_schedule.put(id, notification));
-    if (_timers && !_timers->daily(timerName(id), notification.time, {_notifier, _schedulePath, id}))
-        emit problem(u"The reminder comes only while Solvane is open, because the service manager did not take it."_s);
+    ringWhileClosed(id, notification);
+}
+
+void DesktopNotifications::restore()
+{
+    for (const QString &id : _schedule.ids())
+        ringWhileClosed(id, _schedule.at(id));
 }
 
 void DesktopNotifications::cancel(const QString &id)
@@ -36,6 +42,7 @@ void DesktopNotifications::cancel(const QString &id)
     if (_timers)
         _timers->remove(timerName(id));
     _bubbles.withdraw(id);
+    setDelivery({.whileClosed = haveTimers()});
 }
 
 void DesktopNotifications::cancelAll()
@@ -47,6 +54,7 @@ void DesktopNotifications::cancelAll()
     tellIfUnsaved(_schedule.clear());
     for (const QString &id : _bubbles.shown())
         _bubbles.withdraw(id);
+    setDelivery({});
 }
 
 void DesktopNotifications::setBadgeNumber(int number)
@@ -64,6 +72,29 @@ void DesktopNotifications::tellIfUnsaved(bool saved)
     if (!saved)
         emit problem(
             u"The reminder could not be saved in %1: the next start finds it as it was before."_s.arg(_schedulePath));
+}
+
+void DesktopNotifications::ringWhileClosed(const QString &id, const DailyNotification &notification)
+{
+    if (!_timers)
+        return;
+    const auto refusal = _timers->daily(timerName(id), notification.time, {_notifier, _schedulePath, id});
+    setDelivery({.whileClosed = !refusal, .whyNot = refusal.value_or(QString())});
+    if (refusal)
+        emit problem(u"The reminder comes only while Solvane is open, because %1."_s.arg(*refusal));
+}
+
+bool DesktopNotifications::haveTimers() const
+{
+    const QStringList ids = _schedule.ids();
+    return _timers && !ids.isEmpty() &&
+           std::all_of(ids.cbegin(), ids.cend(), [this](const QString &id) { return _timers->has(timerName(id)); });
+}
+
+void DesktopNotifications::setDelivery(const Delivery &delivery)
+{
+    if (std::exchange(_delivery, delivery) != delivery)
+        emit deliveryChanged();
 }
 
 QString DesktopNotifications::timerName(const QString &id) const

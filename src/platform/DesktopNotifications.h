@@ -27,9 +27,16 @@ public:
     void cancel(const QString &id) override;
     void cancelAll() override;
     void setBadgeNumber(int number) override;
+    void restore() override;
+    [[nodiscard]] Delivery delivery() const override { return _delivery; }
 
 private:
     void tellIfUnsaved(bool saved);
+    /// Where the user's service manager takes it, sets the timer that rings while the program is closed.
+    void ringWhileClosed(const QString &id, const DailyNotification &notification);
+    /// Whether each scheduled notification has its timer. Asks nobody, so that it costs no time at start.
+    [[nodiscard]] bool haveTimers() const;
+    void setDelivery(const Delivery &delivery);
     /// The timer's name: one for each notification of each data folder.
     [[nodiscard]] QString timerName(const QString &id) const;
 
@@ -39,4 +46,5 @@ private:
     std::shared_ptr<UserTimers> _timers;
     QString _notifier;
     QLockFile _open;
+    Delivery _delivery;
 };

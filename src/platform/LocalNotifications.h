@@ -17,6 +17,15 @@ struct DailyNotification {
     QTime time;
 };
 
+/// Whether the scheduled notifications come also while the program is closed.
+struct Delivery {
+    bool whileClosed = false;
+    /// Why they come only while it runs, as the end of a sentence; empty where nothing tells.
+    QString whyNot;
+
+    bool operator==(const Delivery &) const = default;
+};
+
 /// The device's local notifications. A schedule lasts from one run to the next.
 class LocalNotifications : public QObject {
     Q_OBJECT
@@ -27,9 +36,13 @@ public:
     virtual void cancel(const QString &id) = 0;
     virtual void cancelAll() = 0;
     virtual void setBadgeNumber(int number) = 0;
+    /// Hands the kept schedule to the system once more, where an earlier run could not.
+    virtual void restore() = 0;
+    [[nodiscard]] virtual Delivery delivery() const = 0;
 
 signals:
     void selected(const QString &id);
     /// Why a notification could not be shown.
     void problem(const QString &text);
+    void deliveryChanged();
 };

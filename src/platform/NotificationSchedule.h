@@ -18,6 +18,7 @@ public:
     bool remove(const QString &id);
     bool clear();
     [[nodiscard]] QStringList ids() const { return _entries.keys(); }
+    [[nodiscard]] DailyNotification at(const QString &id) const { return _entries.value(id); }
 
     /// What the file holds, as it was stored.
     [[nodiscard]] static QMap<QString, DailyNotification> read(const QString &path);

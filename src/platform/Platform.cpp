@@ -14,12 +14,8 @@ Platform Platform::desktop(const Deployment &deployment, const DeviceFacts &devi
                            const std::shared_ptr<Clock> &clock)
 {
     const auto http = std::make_shared<NetworkHttpClient>(*clock);
-    // The reminder rings while the program is closed only from an installed or built program, beside which its
-    // notifier stands; a test's program has none, and leaves the user's service manager alone.
+    // A test's program has no notifier beside it, and so leaves the user's service manager alone.
     const QString notifier = QCoreApplication::applicationDirPath() + u"/solvane-reminder"_s;
-    std::shared_ptr<UserTimers> timers;
-    if (QFileInfo(notifier).isExecutable())
-        timers = SystemdUserTimers::ofSession();
     const auto settings = std::make_shared<FileSettingsStore>(folders.file(u"settings.ini"_s));
     return {
         .deployment = deployment,
@@ -33,8 +29,18 @@ Platform Platform::desktop(const Deployment &deployment, const DeviceFacts &devi
         .http = http,
         .reachability = std::make_shared<HttpReachabilityMonitor>(*http, *clock, QUrl(deployment.BASE_URL)),
         .credentials = std::make_shared<KeyringCredentialStore>(*clock, folders.path()),
-        .notifications =
-            std::make_shared<DesktopNotifications>(*clock, folders.file(u"notifications.ini"_s), timers, notifier),
+        .notifications = desktopNotifications(*clock, folders, notifier),
         .links = std::make_shared<DesktopLinkOpener>(),
     };
+}
+
+std::shared_ptr<LocalNotifications> Platform::desktopNotifications(Clock &clock, const StorageFolders &folders,
+                                                                   const QString &notifier)
+{
+    // The reminder rings while the program is closed only from an installed or built program, beside which its
+    // notifier stands. The service manager is looked for when the reminder is set, not before.
+    std::shared_ptr<UserTimers> timers;
+    if (QFileInfo(notifier).isExecutable())
+        timers = std::make_shared<SystemdUserTimers>();
+    return std::make_shared<DesktopNotifications>(clock, folders.file(u"notifications.ini"_s), timers, notifier);
 }

@@ -35,4 +35,7 @@ struct Platform {
     /// The services of a freedesktop system.
     [[nodiscard]] static Platform desktop(const Deployment &deployment, const DeviceFacts &device,
                                           const StorageFolders &folders, const std::shared_ptr<Clock> &clock);
+    /// The notifications of a freedesktop system, which ring while the program is closed through `notifier`.
+    [[nodiscard]] static std::shared_ptr<LocalNotifications>
+    desktopNotifications(Clock &clock, const StorageFolders &folders, const QString &notifier);
 };

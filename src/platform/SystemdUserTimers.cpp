@@ -1,20 +1,18 @@
 #include "platform/SystemdUserTimers.h"
 
 #include "platform/FileReplacement.h"
+#include "platform/ServiceManagerBus.h"
 #include "platform/UnitFiles.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr auto MANAGER_SERVICE = "org.freedesktop.systemd1"_L1;
-constexpr auto MANAGER_PATH = "/org/freedesktop/systemd1"_L1;
-constexpr auto MANAGER_INTERFACE = "org.freedesktop.systemd1.Manager"_L1;
 constexpr auto DESCRIPTION = "Solvane's daily reminder"_L1;
 /// A job that replaces whatever the manager was about to do with the unit.
 constexpr auto REPLACE = "replace"_L1;
@@ -25,30 +23,34 @@ constexpr bool OVER_LINKS = true; ///< Enabling replaces links to files of the s
 
 SystemdUserTimers::SystemdUserTimers(const QString &unitFolder) : _folder(unitFolder) {}
 
-std::unique_ptr<SystemdUserTimers> SystemdUserTimers::ofSession()
-{
-    const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    if (!bus || !bus->isServiceRegistered(MANAGER_SERVICE).value())
-        return nullptr;
-    return std::make_unique<SystemdUserTimers>(userUnitFolder());
-}
-
 QString SystemdUserTimers::userUnitFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/systemd/user"_s;
 }
 
-bool SystemdUserTimers::daily(const QString &name, QTime time, const QStringList &command)
+UserTimers::Refusal SystemdUserTimers::daily(const QString &name, QTime time, const QStringList &command)
 {
+    if (!UnitFiles::canStart(command.value(0)))
+        return u"the service manager cannot start a program from the folder '%1', whose name holds a quote, an "
+               "apostrophe, a backslash or a control character"_s.arg(QFileInfo(command.value(0)).absolutePath());
+    if (!managerAnswers())
+        return u"there is no service manager in this session to start it"_s;
     bool changed = false;
     const QString timer = name + u".timer"_s;
     if (!write(name + u".service"_s, UnitFiles::service(DESCRIPTION, command), changed) ||
         !write(timer, UnitFiles::timer(DESCRIPTION, time), changed))
-        return false;
+        return u"its timer could not be written into '%1'"_s.arg(_folder.path());
     // A timer that runs already takes its new time when it restarts.
-    return (!changed || call(u"Reload"_s, {})) &&
-           call(u"EnableUnitFiles"_s, {QStringList{timer}, FOR_GOOD, OVER_LINKS}) &&
-           call(u"RestartUnit"_s, {timer, REPLACE});
+    if ((changed && !call(u"Reload"_s, {})) ||
+        !call(u"EnableUnitFiles"_s, {QStringList{timer}, FOR_GOOD, OVER_LINKS}) ||
+        !call(u"RestartUnit"_s, {timer, REPLACE}))
+        return u"the service manager did not take its timer"_s;
+    return std::nullopt;
+}
+
+bool SystemdUserTimers::has(const QString &name) const
+{
+    return _folder.exists(name + u".timer"_s);
 }
 
 void SystemdUserTimers::remove(const QString &name)
@@ -72,9 +74,16 @@ bool SystemdUserTimers::write(const QString &file, const QString &text, bool &ch
     return _folder.mkpath(u"."_s) && !replaceFile(_folder.filePath(file), text.toUtf8());
 }
 
+bool SystemdUserTimers::managerAnswers()
+{
+    // A manager that the bus starts on demand, or that has yet to take its name, answers once it is there.
+    const QDBusMessage ping = QDBusMessage::createMethodCall(ServiceManagerBus::SERVICE, ServiceManagerBus::PATH,
+                                                             u"org.freedesktop.DBus.Peer"_s, u"Ping"_s);
+    return QDBusConnection::sessionBus().call(ping).type() == QDBusMessage::ReplyMessage;
+}
+
 bool SystemdUserTimers::call(const QString &method, const QVariantList &arguments)
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(MANAGER_SERVICE, MANAGER_PATH, MANAGER_INTERFACE, method);
-    message.setArguments(arguments);
-    return QDBusConnection::sessionBus().call(message).type() == QDBusMessage::ReplyMessage;
+    return QDBusConnection::sessionBus().call(ServiceManagerBus::call(method, arguments)).type() ==
+           QDBusMessage::ReplyMessage;
 }

@@ -3,11 +3,31 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
 /// A notifier that nobody dismissed must not keep the next day's start from happening.
 constexpr auto LONGEST_RUN = "23h"_L1;
 constexpr char16_t FIRST_PRINTABLE = 0x20;
 constexpr char16_t DELETE = 0x7f;
+
+bool isControl(char16_t code)
+{
+    return code < FIRST_PRINTABLE || code == DELETE;
+}
+
+/// The program's path, which the manager reads for specifiers only.
+QString quotedProgram(const QString &program)
+{
+    return u'"' + QString(program).replace(u"%"_s, u"%%"_s) + u'"';
+}
+
 } // namespace
+
+bool UnitFiles::canStart(const QString &program)
+{
+    return std::none_of(program.cbegin(), program.cend(), [](QChar each) {
+        return isControl(each.unicode()) || each == u'"' || each == u'\'' || each == u'\\';
+    });
+}
 
 QString UnitFiles::quoted(const QString &argument)
 {
@@ -19,7 +39,7 @@ QString UnitFiles::quoted(const QString &argument)
             text += QString(2, each);
         else if (code == u'\\' || code == u'"')
             text += u'\\' + each;
-        else if (code < FIRST_PRINTABLE || code == DELETE)
+        else if (isControl(code))
             text += u"\\x%1"_s.arg(int(code), 2, 16, QChar(u'0'));
         else
             text += each;
@@ -36,8 +56,8 @@ QString UnitFiles::timer(const QString &description, QTime time)
 
 QString UnitFiles::service(const QString &description, const QStringList &command)
 {
-    QStringList line;
-    for (const QString &argument : command)
+    QStringList line{quotedProgram(command.value(0))};
+    for (const QString &argument : command.mid(1))
         line.append(quoted(argument));
     return u"[Unit]\nDescription=%1\n\n[Service]\nType=exec\nExecStart=%2\nRuntimeMaxSec=%3\n"_s.arg(
         description, line.join(u' '), LONGEST_RUN);

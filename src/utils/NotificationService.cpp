@@ -1,7 +1,6 @@
 #include "utils/NotificationService.h"
 
 #include "platform/Clock.h"
-#include "platform/LocalNotifications.h"
 
 #include <QLocale>
 
@@ -16,6 +15,7 @@ NotificationService::NotificationService(LocalNotifications &notifications, cons
     : _notifications(notifications), _clock(clock)
 {
     connect(&notifications, &LocalNotifications::selected, this, &NotificationService::selected);
+    connect(&notifications, &LocalNotifications::deliveryChanged, this, &NotificationService::deliveryChanged);
 }
 
 std::optional<QTime> NotificationService::readTime(const QString &text)

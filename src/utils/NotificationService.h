@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QObject>
+#include "platform/LocalNotifications.h"
+
 #include <QTime>
 
 #include <optional>
 
 class Clock;
-class LocalNotifications;
 
 /// The one daily reminder to update the rituals.
 class NotificationService : public QObject {
@@ -24,9 +24,12 @@ public:
     void setupNotification(const QString &timeText);
     void stopNotificationForCode(const QString &id);
     void stopAll();
+    /// Whether the reminder also comes while the app is closed.
+    [[nodiscard]] Delivery delivery() const { return _notifications.delivery(); }
 
 signals:
     void selected();
+    void deliveryChanged();
 
 private:
     LocalNotifications &_notifications;

@@ -5,6 +5,8 @@
 #include "support/Files.h"
 #include "support/Sql.h"
 
+#include <QRegularExpression>
+
 #include <unistd.h>
 
 TEST(Program, SaysInOneLineWhyItCannotRun)
@@ -74,8 +76,10 @@ TEST(Program, SaysInOneLineWhyItCannotRun)
         Program program(each.arguments, each.variables, each.launcher);
         ASSERT_TRUE(program.ends());
         EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 1));
-        const QByteArray said = program.readAllStandardError();
-        EXPECT_TRUE(said.count('\n') == 1 && said.contains(each.says)) << said.constData();
+        // Damage that the check finds once the window is up comes after the sign that the app was running.
+        const QString said = QString::fromUtf8(program.readAllStandardError())
+                                 .remove(QRegularExpression(u"^solvane: Running, with the data in [^\n]*\n"_s));
+        EXPECT_TRUE(said.count(u'\n') == 1 && said.contains(QString::fromUtf8(each.says))) << said.toStdString();
     }
     for (const auto &[path, contents] : untouched.asKeyValueRange())
         EXPECT_EQ(contentsOf(path + u'/' + Schema::FILE_NAME), contents) << path;
@@ -97,6 +101,8 @@ TEST(Program, StartsWithItsConfigurationAndEndsCleanlyWhenTerminated)
     program.terminate();
     ASSERT_TRUE(program.ends());
     EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 0));
-    EXPECT_EQ(said + program.readAllStandardError(), "solvane.startup: first load drawn\n");
+    EXPECT_EQ(said + program.readAllStandardError(),
+              "solvane.startup: first load drawn\nsolvane: Running, with the data in " +
+                  folder.filePath(u"new/folder"_s).toUtf8() + '\n');
     EXPECT_TRUE(QFile::exists(folder.filePath(u"new/folder/"_s + Schema::FILE_NAME)));
 }

@@ -6,6 +6,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
 #include <QDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -46,19 +47,85 @@ public:
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
+        if (message.interface() == u"org.freedesktop.DBus.Peer" && message.member() == u"Ping") {
+            connection.send(message.createReply());
+            return true;
+        }
         if (message.interface() != u"org.freedesktop.systemd1.Manager")
             return false;
+        QThread::msleep(_state._latency.count());
         const QMutexLocker locker(&_state._lock);
         QStringList words{message.member()};
         for (const QVariant &argument : message.arguments())
             words.append(argument.typeId() == QMetaType::QStringList ? argument.toStringList().join(u',')
                                                                      : argument.toString());
         _state._calls.append(words.join(u' '));
+        if (message.member() == u"StartTransientUnit") {
+            startScope(message, connection);
+            return true;
+        }
+        if (message.member() == u"Subscribe") {
+            _state._subscribers.append(message.service());
+            connection.send(message.createReply());
+            return true;
+        }
         connection.send(answer(message));
         return true;
     }
 
 private:
+    /// Only a scope, of processes that run, under a name that no unit has; the job ends after the answer, and only
+    /// subscribers hear of it.
+    void startScope(const QDBusMessage &message, const QDBusConnection &connection)
+    {
+        const QVariantList arguments = message.arguments();
+        const auto refuse = [&](const QString &error, const QString &text) {
+            connection.send(message.createErrorReply(error, text));
+        };
+        if (message.signature() != u"ssa(sv)a(sa(sv))")
+            return refuse(u"org.freedesktop.DBus.Error.InvalidArgs"_s, u"Invalid arguments."_s);
+        const QString name = arguments[0].toString();
+        if (!QRegularExpression(u"^[A-Za-z0-9:_.\\\\-]+\\.scope$"_s).match(name).hasMatch())
+            return refuse(u"org.freedesktop.DBus.Error.InvalidArgs"_s, u"Unit name %1 is not valid."_s.arg(name));
+        if (_state._scopes.contains(name) || QDir(_state._folder).exists(name))
+            return refuse(u"org.freedesktop.systemd1.UnitExists"_s, u"Unit %1 already exists."_s.arg(name));
+        if (!QStringList{u"replace"_s, u"fail"_s}.contains(arguments[1].toString()))
+            return refuse(u"org.freedesktop.DBus.Error.InvalidArgs"_s, u"Job mode is invalid."_s);
+        QList<uint> processes;
+        const auto properties = arguments[2].value<QDBusArgument>();
+        properties.beginArray();
+        while (!properties.atEnd()) {
+            QString property;
+            QDBusVariant value;
+            properties.beginStructure();
+            properties >> property >> value;
+            properties.endStructure();
+            if (property == u"PIDs")
+                processes = qdbus_cast<QList<uint>>(value.variant());
+            else if (!QStringList{u"Description"_s, u"CollectMode"_s, u"Slice"_s}.contains(property))
+                return refuse(u"org.freedesktop.DBus.Error.PropertyReadOnly"_s,
+                              u"Cannot set property %1, or unknown property."_s.arg(property));
+        }
+        properties.endArray();
+        if (processes.isEmpty())
+            return refuse(u"org.freedesktop.DBus.Error.InvalidArgs"_s, u"Scope without processes."_s);
+        for (const uint process : processes) {
+            if (!QFile::exists(u"/proc/%1"_s.arg(process)))
+                return refuse(u"org.freedesktop.DBus.Error.UnixProcessIdUnknown"_s,
+                              u"Failed to add PIDs to scope's control group: No such process"_s);
+        }
+        _state._scopes.insert(name, processes);
+        const uint id = ++_state._jobs;
+        const QDBusObjectPath job(u"/org/freedesktop/systemd1/job/%1"_s.arg(id));
+        connection.send(message.createReply(QVariant::fromValue(job)));
+        if (_state._subscribers.isEmpty())
+            return;
+        QDBusMessage ended = QDBusMessage::createSignal(u"/org/freedesktop/systemd1"_s,
+                                                        u"org.freedesktop.systemd1.Manager"_s, u"JobRemoved"_s);
+        ended << id << QVariant::fromValue(job) << name << u"done"_s;
+        connection.send(ended);
+    }
+
     [[nodiscard]] QDBusMessage answer(const QDBusMessage &message)
     {
         const QVariantList arguments = message.arguments();
@@ -130,8 +197,8 @@ private:
     FakeServiceManager &_state;
 };
 
-FakeServiceManager::FakeServiceManager(const QString &unitFolder)
-    : _folder(unitFolder), _object(std::make_unique<ManagerObject>(*this))
+FakeServiceManager::FakeServiceManager(const QString &unitFolder, std::chrono::milliseconds latency)
+    : _folder(unitFolder), _latency(latency), _object(std::make_unique<ManagerObject>(*this))
 {
     qDBusRegisterMetaType<UnitFileChange>();
     qDBusRegisterMetaType<QList<UnitFileChange>>();
@@ -173,6 +240,12 @@ QMap<QString, QString> FakeServiceManager::running() const
 {
     const QMutexLocker locker(&_lock);
     return _running;
+}
+
+QMap<QString, QList<uint>> FakeServiceManager::scopes() const
+{
+    const QMutexLocker locker(&_lock);
+    return _scopes;
 }
 
 QStringList FakeServiceManager::enabled() const

@@ -61,7 +61,7 @@ const Replaced REPLACED[] = {
      }},
     {"a unit file of the reminder", u"units/solvane-daily.timer"_s, "[Timer]\nOnCalendar=*-*-* 09:00:00\n", "21:30",
      [](const QString &folder) {
-         return SystemdUserTimers(folder + u"/units"_s).daily(u"solvane-daily"_s, QTime(21, 30), {u"solvane"_s});
+         return !SystemdUserTimers(folder + u"/units"_s).daily(u"solvane-daily"_s, QTime(21, 30), {u"solvane"_s});
      }},
     {"the error log of the run before", u"tmp/errorlog.txt"_s, "[Tue Jun 30 12:00:00 2026] An old fault\n",
      "A new fault",

@@ -33,6 +33,9 @@ TEST_P(Scene, Settings)
     window.tap(u"idDailyNotifications"_s);
     window.tap(u"idChooseTimeButton"_s);
     shoot(device, u"settings-time"_s);
+    window.tap(u"idAcceptTime"_s);
+    openSettings(device, u"notifications"_s);
+    shoot(device, u"settings-reminder"_s);
     openSettings(device, u"quillon"_s);
     shoot(device, u"surveys"_s);
 

@@ -1,14 +1,14 @@
 // The daily reminder while Solvane is closed. The user's service manager starts it at the reminder's time, as
 // `solvane-reminder SCHEDULE ID`; it shows the reminder that the schedule holds, and opens Solvane on its data
-// folder when the user selects it. It keeps quiet for a reminder that is no longer in the schedule, or not due now,
-// and while Solvane runs on that folder, which then rings by itself.
+// folder at the reminder's dialog when the user selects it. It keeps quiet for a reminder that is no longer in the
+// schedule, or not due now, and while Solvane runs on that folder, which then rings by itself.
 #include "platform/Clock.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/NotificationBubbles.h"
+#include "platform/UserScope.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <cstdio>
 
@@ -48,8 +48,12 @@ int main(int argc, char *argv[])
         // Opened meanwhile, the program is there already; a second one must not share its data folder.
         if (programIsOpen(schedule))
             return;
+        // The manager ends the notifier's service with all of its processes, so the program needs a scope of its own.
         const QString program = QCoreApplication::applicationDirPath() + u"/solvane"_s;
-        QProcess::startDetached(program, {u"--data-dir"_s, QFileInfo(schedule).absolutePath()});
+        const auto failure =
+            UserScope::launch(program, {u"--data-dir"_s, QFileInfo(schedule).absolutePath(), u"--reminder"_s});
+        if (failure)
+            std::fprintf(stderr, "solvane-reminder: %s\n", qUtf8Printable(*failure));
     });
     QObject::connect(&bubbles, &NotificationBubbles::closed, &qt, &QCoreApplication::quit);
     bubbles.show(id, reminder);

@@ -121,7 +121,7 @@ TopicPagerForm {
             heading: "A daily reminder"
             paragraphs: [
                 "Under Settings, Notifications, tick the box and choose a time. Each day at that time, a notification reminds you to mark your rituals.",
-                "The reminder needs no account and no network, but it only comes while Solvane is running. Leave it open in the background."
+                "The reminder needs no account and no network. Where the desktop has a user service manager, it also comes while Solvane is closed; elsewhere only while Solvane is running. The Notifications page tells which holds."
             ]
         },
         HelpBlock {

@@ -35,8 +35,10 @@ TopicCard {
     }
 
     CardNote {
+        objectName: "idDeliveryNote"
         Layout.topMargin: 4
-        text: "The reminder comes only while Solvane is running, so leave it open in the background."
+        visible: text !== ""
+        text: card.page.deliveryNote
     }
 
     // Made anew each time, so that its wheels start at rest on the reminder's time.
