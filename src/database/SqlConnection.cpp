@@ -3,6 +3,7 @@
 #include "database/FileChecks.h"
 #include "database/Schema.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QUuid>
 
@@ -18,27 +19,6 @@ QVariant bindable(const QVariant &value)
     const QString text = value.toString();
     const bool marked = text.startsWith(QChar::ByteOrderMark) || text.startsWith(QChar::ByteOrderSwapped);
     return marked ? QVariant(QChar(QChar::ByteOrderMark) + text) : value;
-}
-
-/// Checks the file on a connection of its own, which cannot write. None when it is sound.
-std::optional<QString> verdictOn(const QString &path)
-{
-    const QString name = QUuid::createUuid().toString();
-    std::optional<QString> verdict;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-        database.setDatabaseName(path);
-        database.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
-        QSqlQuery query(database);
-        if (!database.open())
-            verdict = database.lastError().text();
-        else if (!query.exec(u"PRAGMA quick_check(1)"_s) || !query.next())
-            verdict = query.lastError().databaseText();
-        else if (const QString said = query.value(0).toString(); said != u"ok")
-            verdict = u"it is damaged: "_s + said.simplified();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return verdict;
 }
 
 } // namespace
@@ -70,27 +50,27 @@ void SqlConnection::release()
 
 std::optional<QString> SqlConnection::open(const QString &path)
 {
+    if (QFileInfo::exists(path)) {
+        if (auto refusal = FileChecks::judge(path))
+            return refusal;
+    }
+    _canLog = FileChecks::canKeepLog(QFileInfo(path).absolutePath());
     _database = QSqlDatabase::addDatabase(u"QSQLITE"_s, QUuid::createUuid().toString());
     _database.setDatabaseName(path);
     if (!_database.open())
         return _database.lastError().text();
 
-    // A file whose first page is damaged cannot even list its tables.
     const auto tables = select(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s, {},
                                [](const auto &row) { return row.value(0).toString(); });
     if (!tables)
         return _lastError;
-    if (auto refusal = FileChecks::foreignTables(_database))
-        return refusal;
-    if (auto refusal = FileChecks::unwritable(_database))
-        return refusal;
     if (!FileChecks::setDurability(_database, false))
         return u"its journal cannot be read"_s;
     if (!run(Schema::CACHE, {}) || !run(Schema::STATEMENT_UNDO, {}))
         return _lastError;
 
     _verdict = std::async(std::launch::async, [this, path] {
-        auto verdict = verdictOn(path);
+        auto verdict = FileChecks::damage(path);
         QMetaObject::invokeMethod(
             this, [this] { awaitCheck(); }, Qt::QueuedConnection);
         return verdict;
@@ -119,13 +99,15 @@ std::optional<QString> SqlConnection::complete(const std::optional<QString> &ver
         return std::ranges::all_of(statements, [this](QLatin1StringView sql) { return run(sql, {}) != nullptr; });
     };
     const bool copyIsNew = !exists(Schema::SERVER_COPY_EXISTS, {});
-    if (!FileChecks::setDurability(_database, true) || !run(u"BEGIN"_s, {}) || !runs(Schema::TABLES) ||
-        !runs(Schema::INDEXES) || !runs(Schema::SERVER_COPY) ||
+    if (!run(u"BEGIN"_s, {}) || !runs(Schema::TABLES) || !runs(Schema::INDEXES) || !runs(Schema::SERVER_COPY) ||
         (!exists(Schema::SENT_DAYS_EXIST, {}) && !runs(Schema::SENT_DAYS)) ||
         (copyIsNew && !run(Schema::SERVER_COPY_SEED, {})) || !run(u"COMMIT"_s, {})) {
         _database.rollback();
         return _lastError;
     }
+    // Last, so that a file that could not be completed keeps the journal that it had.
+    if (!FileChecks::setDurability(_database, _canLog))
+        return u"its journal cannot be set"_s;
     _check = Check::Passed;
     return std::nullopt;
 }
