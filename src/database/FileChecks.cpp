@@ -74,6 +74,16 @@ std::optional<QString> unwritable(const QString &path)
     return std::nullopt;
 }
 
+std::optional<QString> damageOf(const QSqlDatabase &file)
+{
+    QSqlQuery query(file);
+    if (!query.exec(u"PRAGMA quick_check(1)"_s) || !query.next())
+        return query.lastError().databaseText();
+    if (const QString said = query.value(0).toString(); said != u"ok")
+        return u"it is damaged: "_s + said.simplified();
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QString> FileChecks::judge(const QString &path)
@@ -85,12 +95,30 @@ std::optional<QString> FileChecks::judge(const QString &path)
 
 std::optional<QString> FileChecks::damage(const QString &path)
 {
-    return onConnection(path, u"QSQLITE_OPEN_READONLY"_s, [](const QSqlDatabase &file) -> std::optional<QString> {
-        QSqlQuery query(file);
-        if (!query.exec(u"PRAGMA quick_check(1)"_s) || !query.next())
+    return onConnection(path, u"QSQLITE_OPEN_READONLY"_s, damageOf);
+}
+
+std::optional<QString> FileChecks::leaveLog(const QString &path)
+{
+    QFile file(path);
+    constexpr int WRITE_VERSION = 18;
+    constexpr char LOGGED = 2;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (const QByteArray header = file.read(WRITE_VERSION + 1);
+        header.size() <= WRITE_VERSION || header.back() != LOGGED)
+        return std::nullopt;
+    file.close();
+    return onConnection(path, {}, [](const QSqlDatabase &database) -> std::optional<QString> {
+        QSqlQuery query(database);
+        if (!query.exec(u"PRAGMA locking_mode = EXCLUSIVE"_s))
             return query.lastError().databaseText();
-        if (const QString said = query.value(0).toString(); said != u"ok")
-            return u"it is damaged: "_s + said.simplified();
+        if (auto damaged = damageOf(database))
+            return damaged;
+        if (!query.exec(u"PRAGMA journal_mode = DELETE"_s) || !query.next())
+            return query.lastError().databaseText();
+        if (query.value(0).toString() != u"delete")
+            return u"it cannot leave its log"_s;
         return std::nullopt;
     });
 }
