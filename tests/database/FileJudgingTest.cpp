@@ -133,3 +133,44 @@ TEST(DatabaseFile, OnlyAFileWhoseEveryObjectIsOursIsOpenedAndAnyOtherIsLeftAsItW
         EXPECT_EQ(device.pearls(u"Read"_s, SUNDAY, 2), u"GB"_s);
     }
 }
+
+// A program stopped short in a commit through the rollback journal leaves the journal beside the file, with what that
+// commit had begun to change: the file is put back as it was before the commit, and opened.
+TEST(DatabaseFile, AFileStoppedShortInACommitIsPutBackAndOpened)
+{
+    Device device;
+    device.addRitual(u"Run"_s);
+    device.mark(u"Run"_s, SUNDAY, u"G"_s);
+    device.stop();
+    device.sql(u"PRAGMA journal_mode = DELETE"_s);
+    const QString path = device.path(Schema::FILE_NAME);
+    const QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(Schema::FILE_NAME);
+    ASSERT_TRUE(QFile::copy(path, copy));
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"writer"_s);
+        writer.setDatabaseName(copy);
+        ASSERT_TRUE(writer.open());
+        QSqlQuery query(writer);
+        // A cache of one page makes the commit write into the file before it ends.
+        for (const QString &statement :
+             {u"PRAGMA cache_size = 1"_s, u"BEGIN"_s, u"CREATE TABLE notes (body TEXT)"_s,
+              u"UPDATE goallogs SET value = 0"_s,
+              u"INSERT INTO comments (comment) SELECT hex(randomblob(500)) FROM goallogs, goals, categories"_s})
+            ASSERT_TRUE(query.exec(statement)) << query.lastError().text();
+        for (const QString &beside : {QString(), u"-journal"_s}) {
+            QFile::remove(path + beside);
+            ASSERT_TRUE(QFile::copy(copy + beside, path + beside));
+        }
+        ASSERT_GT(QFileInfo(path + u"-journal"_s).size(), 0);
+        query.exec(u"ROLLBACK"_s);
+    }
+    QSqlDatabase::removeDatabase(u"writer"_s);
+
+    device.start();
+    EXPECT_EQ(device.pearls(u"Run"_s, SUNDAY, 1), u"G"_s);
+    EXPECT_EQ(device.sql(u"SELECT count(*) FROM comments"_s), QStringList{u"0"_s});
+    EXPECT_EQ(device.sql(u"SELECT count(*) FROM sqlite_master WHERE name = 'notes'"_s), QStringList{u"0"_s});
+    device.stop();
+    EXPECT_FALSE(QFile::exists(path + u"-journal"_s));
+}
