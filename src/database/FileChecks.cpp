@@ -54,7 +54,7 @@ std::optional<QString> foreignObject(const QSqlDatabase &file)
         return query.lastError().databaseText();
     const auto objects = Catalogue::of(file);
     if (!objects)
-        return file.lastError().databaseText();
+        return u"its objects cannot be read"_s;
     for (const Catalogue::Object &object : *objects) {
         if (!Catalogue::ours().contains(object.definition))
             return u"its %1 %2 is not this program's"_s.arg(object.type, object.name);
