@@ -30,8 +30,8 @@ std::optional<QStringList> lines(const QSqlDatabase &file, const QString &sql, c
     return found;
 }
 
-/// A table by its columns, and an index by its statement, or by the columns of the constraint that made it.
-/// SQLite does not tell names apart by case, and files of the first version were made by other hands than ours.
+/// A table by its columns rather than by its statement, whose spacing SQLite keeps as it was written; an index by its
+/// statement, or by the columns of the constraint that made it. SQLite does not tell names apart by case.
 std::optional<QString> definitionOf(const QSqlDatabase &file, const QString &type, const QString &name,
                                     const QString &table, const QString &sql)
 {
