@@ -1,104 +1,148 @@
 #include "database/FileChecks.h"
 
+#include "database/Catalogue.h"
 #include "database/Schema.h"
 
-#include <QHash>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
+#include <QUrl>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-using Columns = QHash<QString, QStringList>;
-
-/// Each table's columns in their order, by lower-case names, since SQLite does not tell names apart by case.
-std::optional<Columns> columnsOf(const QSqlDatabase &database)
+/// Runs `read` on a connection of its own to the file, opened with `options`, and gives what it says.
+std::optional<QString> onConnection(const QString &name, const QString &options,
+                                    const std::function<std::optional<QString>(const QSqlDatabase &)> &read)
 {
-    QSqlQuery query(database);
-    if (!query.exec(u"SELECT lower(m.name), lower(c.name) FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
-                    "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY m.name, c.cid"_s))
-        return std::nullopt;
-    Columns columns;
-    while (query.next())
-        columns[query.value(0).toString()].append(query.value(1).toString());
-    return columns;
-}
-
-/// The columns of the tables that this program makes, as SQLite lists them in a file that it has just made.
-const Columns &ownColumns()
-{
-    static const Columns columns = [] {
-        const QString name = QUuid::createUuid().toString();
-        Columns made;
-        {
-            QSqlDatabase blank = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-            blank.setDatabaseName(u":memory:"_s);
-            blank.open();
-            QSqlQuery query(blank);
-            for (const QLatin1StringView table : Schema::TABLES)
-                query.exec(table);
-            for (const QLatin1StringView table : Schema::SERVER_COPY)
-                query.exec(table);
-            made = columnsOf(blank).value_or(Columns());
-        }
-        QSqlDatabase::removeDatabase(name);
-        return made;
-    }();
-    return columns;
-}
-
-/// Whether a table of a file from an earlier version holds our columns but for those that later versions add to it,
-/// which it is given when it opens. Those are added at its end, as "ALTER TABLE name ADD COLUMN column ...".
-bool isEarlierForm(const QString &table, const QStringList &columns, const QStringList &ours)
-{
-    QStringList earlier = ours;
-    for (const QLatin1StringView added : Schema::SENT_DAYS) {
-        const QStringList words = QString(added).toLower().split(u' ');
-        if (words.value(2) == table)
-            earlier.removeOne(words.value(5));
+    const QString connection = QUuid::createUuid().toString();
+    std::optional<QString> said;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, connection);
+        database.setDatabaseName(name);
+        database.setConnectOptions(options);
+        said = database.open() ? read(database) : database.lastError().text();
     }
-    return columns == earlier;
+    QSqlDatabase::removeDatabase(connection);
+    return said;
+}
+
+/// Reads the file without leaving a trace. A reader of a file in the log's mode makes the log and its index beside
+/// it and, unable to write, leaves them; one that takes the file for unchanging needs neither. That holds only while
+/// no log and no journal lies beside it with commits, or the remains of one, that the file itself lacks. A journal
+/// left by a commit cut short is played back by the first reader that can write, which puts the file back as it was
+/// before that commit; a reader that cannot would fail.
+std::optional<QString> onReader(const QString &path,
+                                const std::function<std::optional<QString>(const QSqlDatabase &)> &read)
+{
+    if (QFileInfo::exists(path + u"-journal"_s))
+        return onConnection(path, {}, read);
+    const bool logged = QFileInfo::exists(path + u"-wal"_s);
+    const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    return onConnection(uri + (logged ? u"?mode=ro"_s : u"?mode=ro&immutable=1"_s),
+                        u"QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"_s, read);
+}
+
+std::optional<QString> foreignObject(const QSqlDatabase &file)
+{
+    QSqlQuery query(file);
+    // A file whose first page is damaged, or that is not a database at all, cannot even list its objects.
+    if (!query.exec(u"SELECT count(*) FROM sqlite_master"_s))
+        return query.lastError().databaseText();
+    const auto objects = Catalogue::of(file);
+    if (!objects)
+        return u"its objects cannot be read"_s;
+    for (const Catalogue::Object &object : *objects) {
+        if (!Catalogue::ours().contains(object.definition))
+            return u"its %1 %2 is not this program's"_s.arg(object.type, object.name);
+    }
+    return std::nullopt;
+}
+
+/// SQLite opens a file that it cannot write for reading alone, and then refuses every change of the run; and it
+/// makes its journal beside the file.
+std::optional<QString> unwritable(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return u"it cannot be written to: "_s + file.errorString();
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable())
+        return u"it cannot be written to: its folder is read-only"_s;
+    return std::nullopt;
+}
+
+std::optional<QString> damageOf(const QSqlDatabase &file)
+{
+    QSqlQuery query(file);
+    if (!query.exec(u"PRAGMA quick_check(1)"_s) || !query.next())
+        return query.lastError().databaseText();
+    if (const QString said = query.value(0).toString(); said != u"ok")
+        return u"it is damaged: "_s + said.simplified();
+    return std::nullopt;
 }
 
 } // namespace
 
-std::optional<QString> FileChecks::foreignTables(const QSqlDatabase &file)
+std::optional<QString> FileChecks::judge(const QString &path)
 {
-    const auto found = columnsOf(file);
-    if (!found)
-        return file.lastError().databaseText();
-    const Columns &own = ownColumns();
-    bool anyOurs = false;
-    for (const auto &[table, columns] : found->asKeyValueRange()) {
-        const auto ours = own.constFind(table);
-        if (ours != own.cend() && *ours != columns && !isEarlierForm(table, columns, *ours))
-            return u"its table %1 is not this program's"_s.arg(table);
-        anyOurs = anyOurs || ours != own.cend();
-    }
-    // A file of ours that lacks some tables was cut short while they were made, but none at all is another's.
-    if (!found->isEmpty() && !anyOurs)
-        return u"its tables are not this program's"_s;
-    return std::nullopt;
+    if (auto refusal = onReader(path, foreignObject))
+        return refusal;
+    return unwritable(path);
 }
 
-std::optional<QString> FileChecks::unwritable(const QSqlDatabase &file)
+std::optional<QString> FileChecks::damage(const QString &path)
 {
-    // It shows only at the first page written. Rewriting one within a transaction that is undone asks just that.
-    QSqlQuery query(file);
-    if (query.exec(u"PRAGMA user_version"_s) && query.next()) {
-        const int version = query.value(0).toInt();
+    return onConnection(path, u"QSQLITE_OPEN_READONLY"_s, damageOf);
+}
+
+std::optional<QString> FileChecks::leaveLog(const QString &path)
+{
+    QFile file(path);
+    constexpr int WRITE_VERSION = 18;
+    constexpr char LOGGED = 2;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (const QByteArray header = file.read(WRITE_VERSION + 1);
+        header.size() <= WRITE_VERSION || header.back() != LOGGED)
+        return std::nullopt;
+    file.close();
+    return onConnection(path, {}, [](const QSqlDatabase &database) -> std::optional<QString> {
+        QSqlQuery query(database);
+        if (!query.exec(u"PRAGMA locking_mode = EXCLUSIVE"_s))
+            return query.lastError().databaseText();
+        if (auto damaged = damageOf(database))
+            return damaged;
+        if (!query.exec(u"PRAGMA journal_mode = DELETE"_s) || !query.next())
+            return query.lastError().databaseText();
+        if (query.value(0).toString() != u"delete")
+            return u"it cannot leave its log"_s;
+        return std::nullopt;
+    });
+}
+
+bool FileChecks::canKeepLog(const QString &folder)
+{
+    // Tried on a file of its own, since the move to the log rewrites the header of the file that it is tried on.
+    QTemporaryFile scratch(folder + u"/.log-trial-XXXXXX"_s);
+    if (!scratch.open())
+        return false;
+    const QString path = scratch.fileName();
+    bool logged = false;
+    std::ignore = onConnection(path, {}, [&logged](const QSqlDatabase &file) {
+        QSqlQuery query(file);
+        // Only the index is tried, which the first write maps; what is written need not last.
+        logged = query.exec(u"PRAGMA synchronous = OFF"_s) && query.exec(Schema::JOURNAL) && query.next() &&
+                 query.value(0).toString() == u"wal";
         query.finish();
-        const bool writable =
-            query.exec(u"BEGIN IMMEDIATE"_s) && query.exec(u"PRAGMA user_version = %1"_s.arg(version));
-        const QString said = query.lastError().databaseText();
-        QSqlQuery(file).exec(u"ROLLBACK"_s);
-        if (writable)
-            return std::nullopt;
-        return u"it cannot be written to: "_s + said;
-    }
-    return u"it cannot be written to: "_s + query.lastError().databaseText();
+        logged = logged && query.exec(u"CREATE TABLE trial (x)"_s);
+        return std::optional<QString>();
+    });
+    for (const QString &beside : {u"-wal"_s, u"-shm"_s})
+        QFile::remove(path + beside);
+    return logged;
 }
 
 bool FileChecks::setDurability(const QSqlDatabase &file, bool toLog)

@@ -83,6 +83,24 @@ inline constexpr std::array SENT_DAYS{
     QLatin1StringView("ALTER TABLE sentlogs ADD COLUMN earlier INTEGER NOT NULL DEFAULT 0"),
     QLatin1StringView("ALTER TABLE sentlogs ADD COLUMN until INTEGER"),
 };
+/// The forms in which files of earlier versions hold a table of today, each of which is read and written as it is.
+/// Each may also have been given the columns that later versions add to it.
+inline constexpr std::array EARLIER_FORMS{
+    // The server's copy, keyed by ritual first: at first with row ids, then without.
+    QLatin1StringView("CREATE TABLE serverlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, dbkey TEXT, "
+                      "goalname TEXT, value INTEGER, PRIMARY KEY (goalkey, week))"),
+    QLatin1StringView("CREATE TABLE serverlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, dbkey TEXT, "
+                      "goalname TEXT, value INTEGER, PRIMARY KEY (goalkey, week)) WITHOUT ROWID"),
+    // What went up, before it kept the days that an upload changed: at first with row ids, then without.
+    QLatin1StringView("CREATE TABLE sentlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, value INTEGER, "
+                      "PRIMARY KEY (goalkey, week))"),
+    QLatin1StringView("CREATE TABLE sentlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, value INTEGER, "
+                      "PRIMARY KEY (goalkey, week)) WITHOUT ROWID"),
+};
+/// The indexes that files of earlier versions keep: the server's copy keyed by ritual was read by week through this.
+inline constexpr std::array EARLIER_INDEXES{
+    QLatin1StringView("CREATE INDEX IF NOT EXISTS serverlogs_week ON serverlogs (week)"),
+};
 inline constexpr QLatin1StringView SERVER_COPY_EXISTS{"SELECT 1 FROM sqlite_master WHERE name = 'serverlogs'"};
 inline constexpr QLatin1StringView SERVER_COPY_SEED{
     "INSERT OR IGNORE INTO serverlogs SELECT goalkey, week, dbkey, goalname, value FROM goallogs "

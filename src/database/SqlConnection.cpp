@@ -1,10 +1,6 @@
 #include "database/SqlConnection.h"
 
-#include "database/FileChecks.h"
-#include "database/Schema.h"
-
 #include <QSqlError>
-#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -20,115 +16,7 @@ QVariant bindable(const QVariant &value)
     return marked ? QVariant(QChar(QChar::ByteOrderMark) + text) : value;
 }
 
-/// Checks the file on a connection of its own, which cannot write. None when it is sound.
-std::optional<QString> verdictOn(const QString &path)
-{
-    const QString name = QUuid::createUuid().toString();
-    std::optional<QString> verdict;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-        database.setDatabaseName(path);
-        database.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
-        QSqlQuery query(database);
-        if (!database.open())
-            verdict = database.lastError().text();
-        else if (!query.exec(u"PRAGMA quick_check(1)"_s) || !query.next())
-            verdict = query.lastError().databaseText();
-        else if (const QString said = query.value(0).toString(); said != u"ok")
-            verdict = u"it is damaged: "_s + said.simplified();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return verdict;
-}
-
 } // namespace
-
-SqlConnection::~SqlConnection()
-{
-    release();
-}
-
-void SqlConnection::close()
-{
-    Q_ASSERT_X(!_inTransaction, "SqlConnection::close", "a transaction is open");
-    emit aboutToChange();
-    release();
-    _check = Check::Running;
-    _doomed = _recordsChanged = false;
-}
-
-void SqlConnection::release()
-{
-    if (_verdict.valid())
-        _verdict.get();
-    const QString name = _database.connectionName();
-    _prepared.clear();
-    _database = {};
-    if (!name.isEmpty())
-        QSqlDatabase::removeDatabase(name);
-}
-
-std::optional<QString> SqlConnection::open(const QString &path)
-{
-    _database = QSqlDatabase::addDatabase(u"QSQLITE"_s, QUuid::createUuid().toString());
-    _database.setDatabaseName(path);
-    if (!_database.open())
-        return _database.lastError().text();
-
-    // A file whose first page is damaged cannot even list its tables.
-    const auto tables = select(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s, {},
-                               [](const auto &row) { return row.value(0).toString(); });
-    if (!tables)
-        return _lastError;
-    if (auto refusal = FileChecks::foreignTables(_database))
-        return refusal;
-    if (auto refusal = FileChecks::unwritable(_database))
-        return refusal;
-    if (!FileChecks::setDurability(_database, false))
-        return u"its journal cannot be read"_s;
-    if (!run(Schema::CACHE, {}) || !run(Schema::STATEMENT_UNDO, {}))
-        return _lastError;
-
-    _verdict = std::async(std::launch::async, [this, path] {
-        auto verdict = verdictOn(path);
-        QMetaObject::invokeMethod(
-            this, [this] { awaitCheck(); }, Qt::QueuedConnection);
-        return verdict;
-    });
-    if (std::ranges::all_of(Schema::TABLE_NAMES, [&](QLatin1StringView name) { return tables->contains(name); }))
-        return std::nullopt;
-    return complete(_verdict.get());
-}
-
-bool SqlConnection::awaitCheck()
-{
-    if (_check == Check::Running && _verdict.valid()) {
-        if (const auto reason = complete(_verdict.get()))
-            emit unusable(*reason);
-    }
-    return _check == Check::Passed;
-}
-
-std::optional<QString> SqlConnection::complete(const std::optional<QString> &verdict)
-{
-    _check = Check::Failed;
-    if (verdict)
-        return verdict;
-    // Not through transaction(): this changes no record, so nothing need be stored before it or hear of it.
-    const auto runs = [this](const auto &statements) {
-        return std::ranges::all_of(statements, [this](QLatin1StringView sql) { return run(sql, {}) != nullptr; });
-    };
-    const bool copyIsNew = !exists(Schema::SERVER_COPY_EXISTS, {});
-    if (!FileChecks::setDurability(_database, true) || !run(u"BEGIN"_s, {}) || !runs(Schema::TABLES) ||
-        !runs(Schema::INDEXES) || !runs(Schema::SERVER_COPY) ||
-        (!exists(Schema::SENT_DAYS_EXIST, {}) && !runs(Schema::SENT_DAYS)) ||
-        (copyIsNew && !run(Schema::SERVER_COPY_SEED, {})) || !run(u"COMMIT"_s, {})) {
-        _database.rollback();
-        return _lastError;
-    }
-    _check = Check::Passed;
-    return std::nullopt;
-}
 
 bool SqlConnection::forEachRow(const QString &sql, Parameters parameters,
                                const std::function<void(const QSqlQuery &)> &take)

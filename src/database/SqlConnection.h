@@ -86,6 +86,8 @@ private:
     std::unordered_map<QString, QSqlQuery> _prepared;
     QString _lastError;
     Check _check = Check::Running;
+    /// Whether the file's folder lets it keep a write-ahead log.
+    bool _canLog = false;
     std::future<std::optional<QString>> _verdict;
     bool _inTransaction = false;
     bool _doomed = false;

@@ -33,7 +33,10 @@ TEST(Program, SaysInOneLineWhyItCannotRun)
     };
     const QString foreign = database(u"foreign"_s, u"CREATE TABLE goals (id INTEGER PRIMARY KEY, title TEXT)"_s);
     const QString others = database(u"others"_s, u"CREATE TABLE notes (body TEXT)"_s);
+    // A file of ours as a clean close leaves it, in the log's mode, from which a reader that cannot write would
+    // leave a log and its index beside it.
     const QString readOnly = database(u"read-only"_s, QString(Schema::TABLES.front()));
+    runSql(readOnly + u'/' + Schema::FILE_NAME, u"PRAGMA journal_mode = WAL"_s);
     QFile::setPermissions(readOnly + u'/' + Schema::FILE_NAME, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     // Nobody but the owner may enter a temporary folder; and only a user other than root is held to permissions.
     QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ExeOther);
@@ -47,9 +50,9 @@ TEST(Program, SaysInOneLineWhyItCannotRun)
         ASSERT_EQ(::chown(QFile::encodeName(folder.filePath(u"runtime"_s)).constData(), NOBODY, NOBODY), 0);
     }
     const QMap<QString, QString> runtime{{u"XDG_RUNTIME_DIR"_s, folder.filePath(u"runtime"_s)}};
-    QMap<QString, QByteArray> untouched;
+    QMap<QString, QStringList> untouched;
     for (const QString &each : {foreign, others, readOnly})
-        untouched.insert(each, contentsOf(each + u'/' + Schema::FILE_NAME));
+        untouched.insert(each, traceOf(each + u'/' + Schema::FILE_NAME));
     const QMap<QString, QString> noDisplay{{u"QT_QPA_PLATFORM"_s, {}}, {u"DISPLAY"_s, {}}, {u"WAYLAND_DISPLAY"_s, {}}};
     const struct {
         QStringList arguments;
@@ -69,7 +72,7 @@ TEST(Program, SaysInOneLineWhyItCannotRun)
         {{u"--data-dir"_s, folder.filePath(u"damaged"_s)}, "tovira_1.0.db cannot be opened: it is damaged"},
         {{u"--data-dir"_s, folder.path()}, "no display", noDisplay},
         {{u"--data-dir"_s, foreign}, "tovira_1.0.db cannot be opened: its table goals is not this program's"},
-        {{u"--data-dir"_s, others}, "tovira_1.0.db cannot be opened: its tables are not this program's"},
+        {{u"--data-dir"_s, others}, "tovira_1.0.db cannot be opened: its table notes is not this program's"},
         {{u"--data-dir"_s, readOnly}, "tovira_1.0.db cannot be opened: it cannot be written to", runtime, notRoot},
     };
     for (const auto &each : cases) {
@@ -81,8 +84,8 @@ TEST(Program, SaysInOneLineWhyItCannotRun)
                                  .remove(QRegularExpression(u"^solvane: Running, with the data in [^\n]*\n"_s));
         EXPECT_TRUE(said.count(u'\n') == 1 && said.contains(QString::fromUtf8(each.says))) << said.toStdString();
     }
-    for (const auto &[path, contents] : untouched.asKeyValueRange())
-        EXPECT_EQ(contentsOf(path + u'/' + Schema::FILE_NAME), contents) << path;
+    for (const auto &[folder, trace] : untouched.asKeyValueRange())
+        EXPECT_EQ(traceOf(folder + u'/' + Schema::FILE_NAME), trace) << folder;
 }
 
 TEST(Program, StartsWithItsConfigurationAndEndsCleanlyWhenTerminated)
