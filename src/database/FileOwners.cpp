@@ -2,8 +2,10 @@
 
 #include "database/Schema.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -16,8 +18,12 @@ std::optional<AccountFiles::Found> readOne(const QString &path, const QString &f
     const QString name = QUuid::createUuid().toString();
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-        database.setDatabaseName(path);
-        database.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        // Without a log beside it the file holds all its commits, and is read as it is, for a reader on its own would
+        // leave a log and its index behind. A log that a program stopped short left is read with it.
+        const bool logged = QFileInfo::exists(path + u"-wal"_s);
+        database.setConnectOptions(logged ? u"QSQLITE_OPEN_READONLY"_s : u"QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"_s);
+        database.setDatabaseName(logged ? path
+                                        : QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + u"?immutable=1"_s);
         QSqlQuery query(database);
         if (database.open() && query.exec(Schema::IDENTITY)) {
             found = AccountFiles::Found{.file = file};

@@ -50,6 +50,12 @@ enum class Server {
     SlowBesideAnotherDevice,
 };
 
+void PrintTo(Server server, std::ostream *out)
+{
+    constexpr std::array NAMES{"a quick server", "a slow server", "a slow server and another device"};
+    *out << NAMES.at(static_cast<size_t>(server));
+}
+
 /// Ada's file and Bob's on A, each with a ritual that waits for its upload; Bob's is open when A stops.
 struct DamagedIndex : testing::TestWithParam<std::tuple<Damage, Server>>, TwoDevices {
     void SetUp() override
@@ -120,6 +126,8 @@ TEST_P(DamagedIndex, OpensTheAccountThatWasOpenAndEachAccountsChangesReachItsOwn
     }
     EXPECT_EQ(a->instances.database.path(), a.path(BOBS_FILE));
     expectShows(BOB, bobs);
+    // Ada's file was only read, and left as it was.
+    EXPECT_EQ(QDir(a.path()).entryList({Schema::FILE_NAME + u"*"_s}), QStringList{Schema::FILE_NAME});
 
     a.signIn(Device::USER);
     expectShows(Device::USER, {RUN, u"Walk"_s});
