@@ -41,6 +41,8 @@ void DatabaseHelper::initializeDatabase()
 std::optional<QString> DatabaseHelper::open(const QString &file)
 {
     const QString path = _context.platform.folders.file(file);
+    if (!_context.account().staysInside(file))
+        return u"The database %1 cannot be opened: it leads out of the data folder"_s.arg(path);
     if (const auto reason = tables.sqlConnection.open(path))
         return u"The database %1 cannot be opened: %2"_s.arg(path, *reason);
     return std::nullopt;

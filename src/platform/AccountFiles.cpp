@@ -35,7 +35,7 @@ std::optional<QString> AccountFiles::ownerOf(const QString &file) const
 std::optional<QString> AccountFiles::fileOf(const QString &username) const
 {
     for (auto entry = _files.begin(); entry != _files.end(); ++entry) {
-        if (entry->toObject().value(OWNER) == username && isInside(entry.key()))
+        if (entry->toObject().value(OWNER) == username && staysInside(entry.key()))
             return entry.key();
     }
     return std::nullopt;

@@ -14,7 +14,7 @@
 ///
 /// It is a cache of what the database files say of themselves. One that was lost, or that cannot be read whole, is
 /// rebuilt from them (and kept aside first, as "accounts.json.unreadable"), and a file that it does not name is
-/// taken in, so that no account's file is ever hidden; it never names a file outside the data folder.
+/// taken in, so that no account's file is ever hidden. It names nothing but files of the data folder.
 class AccountFiles final : public SettingsStore {
 public:
     /// What a database file says of the account that owns it.
@@ -44,6 +44,9 @@ public:
     [[nodiscard]] std::optional<QString> fileOf(const QString &username) const;
     /// A name for the file of an account that has none yet.
     [[nodiscard]] QString newFile() const;
+    /// Whether opening the file opens it in the data folder: a link may lead anywhere, and SQLite would follow it,
+    /// even to make the file that it names.
+    [[nodiscard]] bool staysInside(const QString &file) const;
 
     /// Notes who owns the open file, and makes `file` the open one for `owner`, with the values that it had. False
     /// when that could not be stored; nothing has changed then.
@@ -58,8 +61,6 @@ private:
 
     [[nodiscard]] bool take(const QJsonDocument &index);
     [[nodiscard]] QJsonObject legacyValues() const;
-    /// A name of a file in the data folder, and nothing beyond it.
-    [[nodiscard]] bool isInside(const QString &file) const;
     [[nodiscard]] QJsonObject valuesOf(const QString &file) const;
     [[nodiscard]] bool write(const QString &open, const QJsonObject &files) const;
 

@@ -25,13 +25,13 @@ bool AccountFiles::take(const QJsonDocument &index)
     const QJsonObject root = index.object();
     const QJsonValue open = root.value(OPEN);
     const QJsonValue files = root.value(FILES);
-    if (!index.isObject() || !open.isString() || !isInside(open.toString()) || !files.isObject())
+    if (!index.isObject() || !open.isString() || !isDatabaseFile(open.toString()) || !files.isObject())
         return false;
     const QJsonObject entries = files.toObject();
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
         const QJsonValue owner = entry->toObject().value(OWNER);
         const QJsonValue values = entry->toObject().value(VALUES);
-        if (!entry->isObject() || !isInside(entry.key()) || !(owner.isUndefined() || owner.isString()) ||
+        if (!entry->isObject() || !isDatabaseFile(entry.key()) || !(owner.isUndefined() || owner.isString()) ||
             !(values.isUndefined() || values.isObject()))
             return false;
     }
@@ -50,12 +50,9 @@ QJsonObject AccountFiles::legacyValues() const
     return values;
 }
 
-bool AccountFiles::isInside(const QString &file) const
+bool AccountFiles::staysInside(const QString &file) const
 {
-    if (!isDatabaseFile(file))
-        return false;
     const QFileInfo info(_folder, file);
-    // A link may lead anywhere, and SQLite would follow it, even to make the file that it names.
     return !info.isSymLink() ||
            QFileInfo(info.symLinkTarget()).absoluteDir().canonicalPath() == _folder.canonicalPath();
 }
@@ -65,7 +62,7 @@ QStringList AccountFiles::unnamedFiles() const
     QStringList unnamed;
     const QString pattern = QString(Constants::DATABASE_FILE).chopped(3) + u"*.db"_s;
     for (const QString &name : _folder.entryList({pattern}, QDir::Files | QDir::System | QDir::Hidden)) {
-        if (isInside(name) && (_read != Read::Whole || !_files.contains(name)))
+        if (isDatabaseFile(name) && staysInside(name) && (_read != Read::Whole || !_files.contains(name)))
             unnamed.append(name);
     }
     return unnamed;
@@ -80,10 +77,11 @@ void AccountFiles::adopt(const QList<Found> &found)
         QJsonObject values = entry.value(VALUES).toObject();
         if (each.owner) {
             entry.insert(OWNER, *each.owner);
-            // Where the account's entry names a file that is gone, its values are this file's, and so is its place.
+            // Where the account's entry names a file that is gone, or that leads out of the folder, its values are
+            // this file's, and so is its place.
             for (auto other = files.begin(); other != files.end();) {
                 if (other.key() == each.file || other->toObject().value(OWNER) != *each.owner ||
-                    _folder.exists(other.key())) {
+                    (_folder.exists(other.key()) && staysInside(other.key()))) {
                     ++other;
                     continue;
                 }

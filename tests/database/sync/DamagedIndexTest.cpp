@@ -35,7 +35,7 @@ const Damage DAMAGES[] = {
      [](const QByteArray &index, const QString &outside) { return renamed(index, outside + u"/theirs.db"_s); }, true},
     {"NamingTheFolderAbove", [](const QByteArray &index, auto &) { return renamed(index, u"../"_s + BOBS_FILE); },
      true},
-    {"NamingALinkOut", [](const QByteArray &index, auto &) { return renamed(index, u"tovira_1.0-9.db"_s); }, true},
+    {"NamingALinkOut", [](const QByteArray &index, auto &) { return renamed(index, u"tovira_1.0-9.db"_s); }, false},
 };
 
 void PrintTo(const Damage &damage, std::ostream *out)
