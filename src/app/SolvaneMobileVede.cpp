@@ -30,8 +30,6 @@ std::optional<QString> SolvaneMobileVede::start()
     mobile.setNetworkAllowed(!stored.networkDisabled);
     app.bMuteSounds = stored.muteSounds;
     mobile.initDataModel();
-    const StartSettings account = StartSettings::readAccount(*platform.accounts);
-    instances.database.sync.run().restore(account.loggedInBefore, account.twoWaySync);
     mobile.bNotifications = stored.notifications;
     mobile.strNotifyTime = stored.notifyTime;
     app.showCommitmentRitualsOnly = stored.focusMode;

@@ -7,11 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-StartSettings StartSettings::readAccount(const SettingsStore &stored)
-{
-    return {.loggedInBefore = stored.isOn(Setting::LOGGED_IN_BEFORE), .twoWaySync = stored.isOn(Setting::TWO_WAY_SYNC)};
-}
-
 StartSettings StartSettings::read(const SettingsStore &stored)
 {
     const auto flag = [&](QLatin1StringView key, bool otherwise) {

@@ -14,8 +14,6 @@ struct StartSettings {
     bool skipSignUp = false;
     bool networkDisabled = false;
     bool muteSounds = false;
-    bool loggedInBefore = false; ///< Of the account.
-    bool twoWaySync = false;     ///< Of the account.
     bool notifications = false;
     QString notifyTime;
     bool focusMode = false;
@@ -24,6 +22,4 @@ struct StartSettings {
 
     /// Each key of the device with the default that stands for it while it is missing or unreadable.
     [[nodiscard]] static StartSettings read(const SettingsStore &stored);
-    /// The same for the keys that belong to the account; the others keep their defaults.
-    [[nodiscard]] static StartSettings readAccount(const SettingsStore &stored);
 };

@@ -1,6 +1,7 @@
 #include "database/DatabaseHelper.h"
 
 #include "database/DatabaseDump.h"
+#include "database/FileOwners.h"
 #include "database/Schema.h"
 #include "enum/Setting.h"
 
@@ -16,8 +17,12 @@ DatabaseHelper::DatabaseHelper(const Context &context)
 
 void DatabaseHelper::initializeDatabase()
 {
+    AccountFiles &files = _context.account();
+    // The index only repeats what the files say of themselves, and none of them may be left out of it.
+    files.adopt(FileOwners::read(_context.platform.folders, files.unnamedFiles()));
+    takeValues();
     SqlConnection &connection = tables.sqlConnection;
-    if (const auto reason = open(_context.account().openFile())) {
+    if (const auto reason = open(files.openFile())) {
         _failure = reason;
         return;
     }
@@ -36,6 +41,8 @@ void DatabaseHelper::initializeDatabase()
 std::optional<QString> DatabaseHelper::open(const QString &file)
 {
     const QString path = _context.platform.folders.file(file);
+    if (!_context.account().staysInside(file))
+        return u"The database %1 cannot be opened: it leads out of the data folder"_s.arg(path);
     if (const auto reason = tables.sqlConnection.open(path))
         return u"The database %1 cannot be opened: %2"_s.arg(path, *reason);
     return std::nullopt;
@@ -46,10 +53,21 @@ QString DatabaseHelper::path() const
     return _context.platform.folders.file(_context.account().openFile());
 }
 
+void DatabaseHelper::takeValues()
+{
+    const AccountFiles &files = _context.account();
+    sync.run().restore(files.isOn(Setting::LOGGED_IN_BEFORE), files.isOn(Setting::TWO_WAY_SYNC));
+    // Read before the index was repaired, the identifier may be another file's.
+    if (const QString identifier = files.text(Setting::UNIQUE_ID).value_or(QString());
+        _context.app.uniqueID() != identifier)
+        _context.app.setUniqueID(identifier);
+}
+
 void DatabaseHelper::prepareOpened()
 {
     SqlConnection &connection = tables.sqlConnection;
     _context.app.username = tables.user.getUsername();
+    tables.user.keepIdentity();
     // While the user's own switch is unconfirmed, values in the other layout mean that it was cut short.
     if (_context.settings().isOn(Setting::START_WEEK_DUBIOUS))
         connection.transaction([this] { tables.logs.fixupGoalLogsForStartWeekChange(); });
@@ -76,9 +94,8 @@ bool DatabaseHelper::takeAccount(const QString &username)
     const QString taken = files.fileOf(username).value_or(files.newFile());
     std::optional<QString> reason = u"its place could not be noted"_s;
     if (files.open(taken, username, *owner) && !(reason = open(taken))) {
+        takeValues();
         prepareOpened();
-        sync.run().restore(files.isOn(Setting::LOGGED_IN_BEFORE), files.isOn(Setting::TWO_WAY_SYNC));
-        _context.app.setUniqueID(files.text(Setting::UNIQUE_ID).value_or(QString()));
         emit accountTaken();
         emit listsStale();
         return true;

@@ -47,6 +47,8 @@ signals:
 
 private:
     [[nodiscard]] std::optional<QString> open(const QString &file);
+    /// The values of the open file's account, from the account index.
+    void takeValues();
     /// What every opened file needs before the app reads it.
     void prepareOpened();
     [[nodiscard]] bool holds(RecordKind kind, const QString &key);

@@ -48,6 +48,12 @@ inline constexpr std::array TABLE_NAMES{QLatin1StringView("goals"), QLatin1Strin
                                         QLatin1StringView("categories"), QLatin1StringView("comments"),
                                         QLatin1StringView("user")};
 
+/// Each file tells whose it is, so that the account index, which says the same, can be rebuilt from the files: the
+/// user row names the account, and `providername`, which nothing wrote before, holds the account's identifier on the
+/// server that provides it.
+inline constexpr QLatin1StringView IDENTITY{"SELECT username, providername, lastsync FROM user LIMIT 1"};
+inline constexpr QLatin1StringView SET_IDENTIFIER{"UPDATE user SET providername = ? WHERE providername IS NOT ?"};
+
 inline constexpr std::array INDEXES{
     // The week and month pages, and a download's neighbourhood.
     QLatin1StringView("CREATE INDEX IF NOT EXISTS goallogs_week ON goallogs (week)"),

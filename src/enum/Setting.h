@@ -22,6 +22,8 @@ inline constexpr QLatin1StringView COMMITMENT_MODE{"CommitmentMode"};
 inline constexpr QLatin1StringView COMMITMENT_MODE_DIALOG{"CommitmentModeDialog"};
 inline constexpr QLatin1StringView LAST_SYNC_STATUS{"LastSyncStatus"};
 inline constexpr QLatin1StringView UNIQUE_ID{"uniqueid"};
+/// The user name of the account whose database file was open last: which one to open when the account index is lost.
+inline constexpr QLatin1StringView OPEN_ACCOUNT{"openaccount"};
 inline constexpr QLatin1StringView UNSENT_SUNDAYS{"unsentsundays"};
 inline constexpr QLatin1StringView ACCESS_TOKEN{"accessToken"};
 inline constexpr QLatin1StringView EVERNOTE_TOKEN{"ev_at"};

@@ -1,51 +1,26 @@
 #include "platform/AccountFiles.h"
 
 #include "enum/Constants.h"
-#include "enum/Setting.h"
+#include "platform/AccountIndexText.h"
 #include "platform/FileReplacement.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
+using namespace AccountIndexText;
 
-namespace {
-
-constexpr auto OPEN = "open"_L1;
-constexpr auto FILES = "files"_L1;
-constexpr auto OWNER = "owner"_L1;
-constexpr auto VALUES = "values"_L1;
-
-/// What belonged to the account before this index held it.
-constexpr std::array ACCOUNT_KEYS{Setting::UNIQUE_ID, Setting::LOGGED_IN_BEFORE, Setting::TWO_WAY_SYNC,
-                                  Setting::TWO_WAY_SYNC_DUBIOUS};
-
-/// A name in the data folder, and nothing beyond it, whatever the index says.
-bool isPlain(const QString &file)
-{
-    return !file.isEmpty() && !file.contains(u'/') && file != u".." && file != u".";
-}
-
-} // namespace
-
-AccountFiles::AccountFiles(const QString &path, const SettingsStore &legacy)
-    : _path(path), _open(Constants::DATABASE_FILE)
+AccountFiles::AccountFiles(const QString &path, std::shared_ptr<const SettingsStore> device)
+    : _path(path), _folder(QFileInfo(path).absolutePath()), _device(std::move(device)), _open(Constants::DATABASE_FILE)
 {
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QJsonObject index = QJsonDocument::fromJson(file.readAll()).object();
-        _files = index.value(FILES).toObject();
-        if (const QString open = index.value(OPEN).toString(); isPlain(open))
-            _open = open;
-        return;
+    if (!file.exists()) {
+        _read = Read::Lost;
+    } else if (!file.open(QIODevice::ReadOnly) || !take(QJsonDocument::fromJson(file.readAll()))) {
+        _read = Read::Unreadable;
     }
-    QJsonObject values;
-    for (const QLatin1StringView key : ACCOUNT_KEYS) {
-        if (const auto text = legacy.text(key))
-            values.insert(key, *text);
-    }
-    _files.insert(_open, QJsonObject{{VALUES, values}});
+    if (_read != Read::Whole)
+        _files.insert(_open, QJsonObject{{VALUES, legacyValues()}});
 }
 
 std::optional<QString> AccountFiles::ownerOf(const QString &file) const
@@ -57,7 +32,7 @@ std::optional<QString> AccountFiles::ownerOf(const QString &file) const
 std::optional<QString> AccountFiles::fileOf(const QString &username) const
 {
     for (auto entry = _files.begin(); entry != _files.end(); ++entry) {
-        if (entry->toObject().value(OWNER) == username && isPlain(entry.key()))
+        if (entry->toObject().value(OWNER) == username && staysInside(entry.key()))
             return entry.key();
     }
     return std::nullopt;
@@ -65,11 +40,9 @@ std::optional<QString> AccountFiles::fileOf(const QString &username) const
 
 QString AccountFiles::newFile() const
 {
-    const QDir folder = QFileInfo(_path).dir();
-    const QString stem = QString(Constants::DATABASE_FILE).chopped(3);
     for (int number = 2;; ++number) {
-        const QString name = u"%1-%2.db"_s.arg(stem).arg(number);
-        if (!_files.contains(name) && !folder.exists(name))
+        const QString name = numberedFile(number);
+        if (!_files.contains(name) && !_folder.exists(name) && !QFileInfo(_folder, name).isSymLink())
             return name;
     }
 }

@@ -24,7 +24,7 @@ Platform Platform::desktop(const Deployment &deployment, const DeviceFacts &devi
         .random = QRandomGenerator::securelySeeded(),
         .clock = clock,
         .settings = settings,
-        .accounts = std::make_shared<AccountFiles>(folders.file(u"accounts.json"_s), *settings),
+        .accounts = std::make_shared<AccountFiles>(folders.file(u"accounts.json"_s), settings),
         .sound = std::make_shared<SystemSoundPlayer>(),
         .http = http,
         .reachability = std::make_shared<HttpReachabilityMonitor>(*http, *clock, QUrl(deployment.BASE_URL)),

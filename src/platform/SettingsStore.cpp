@@ -3,28 +3,21 @@
 #include "platform/AbandonedLock.h"
 #include "platform/FolderSync.h"
 #include "platform/SettingsText.h"
+#include "platform/UnreadableCopy.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// Keeps what the file holds beyond what could be read from it, under a name of its own that no earlier copy has.
+/// Keeps what the file holds beyond what could be read from it.
 void keepIfUnreadable(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || SettingsText::read(file.readAll()).whole)
-        return;
-    QString kept = path + u".unreadable"_s;
-    for (int number = 2; QFileInfo::exists(kept); ++number)
-        kept = path + u".unreadable-%1"_s.arg(number);
-    // A second name for the same file costs nothing, and the rename that replaces it leaves this one as it was.
-    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0)
-        file.copy(kept);
+    if (file.open(QIODevice::ReadOnly) && !SettingsText::read(file.readAll()).whole)
+        keepUnreadableCopy(path);
 }
 
 } // namespace

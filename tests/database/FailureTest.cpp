@@ -2,6 +2,8 @@
 #include "events/GoalLogEvent.h"
 #include "support/Device.h"
 
+#include <QDir>
+
 namespace {
 
 QByteArray contentsOf(const QString &path)
@@ -89,6 +91,23 @@ TEST(DatabaseFailure, ADamagedFileIsNamedAndLeftAsItIs)
         device.stop();
         EXPECT_EQ(contentsOf(path), damaged);
     }
+}
+
+TEST(DatabaseFailure, AFileThatLeadsOutOfTheDataFolderIsNotOpened)
+{
+    Device device;
+    device.addRitual(u"Run"_s);
+    device.stop();
+    const QTemporaryDir elsewhere;
+    const QString moved = elsewhere.filePath(Schema::FILE_NAME);
+    ASSERT_TRUE(QFile::rename(device.path(Schema::FILE_NAME), moved));
+    ASSERT_TRUE(QFile::link(moved, device.path(Schema::FILE_NAME)));
+    const QByteArray before = contentsOf(moved);
+
+    EXPECT_TRUE(device.launch().value_or(QString()).contains(u"leads out of the data folder"));
+    device.stop();
+    EXPECT_EQ(contentsOf(moved), before);
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{Schema::FILE_NAME});
 }
 
 TEST(DatabaseFailure, AFileWithoutTheIndexesGetsThemAndKeepsItsPearls)

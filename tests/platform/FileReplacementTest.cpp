@@ -49,8 +49,8 @@ const Replaced REPLACED[] = {
      }},
     {"the index of the accounts", u"accounts.json"_s, R"({"files": {}, "open": "tovira_1.0.db"})", "ada",
      [](const QString &folder) {
-         const FileSettingsStore legacy(folder + u"/settings.ini"_s);
-         AccountFiles accounts(folder + u"/accounts.json"_s, legacy);
+         AccountFiles accounts(folder + u"/accounts.json"_s,
+                               std::make_shared<FileSettingsStore>(folder + u"/settings.ini"_s));
          return saved(accounts, [&] { accounts.setValue(u"uniqueid"_s, u"ada"_s); });
      }},
     {"the reminder's schedule", u"notifications.ini"_s, "[daily]\ntime=09:00:00\nfirstDay=2026-07-01\n", "21:30",

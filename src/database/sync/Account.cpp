@@ -127,6 +127,7 @@ void Account::accept(const Entity &answer, bool signIn)
     _tables.sqlConnection.transaction([&] {
         _tables.user.setCredentials({*_context.app.username, answer.text(u"passhash")}, signIn);
         takeIdentifier(answer.text(u"uniqueid"), !signIn);
+        _tables.user.keepIdentity();
     });
     // A choice that the server has not taken yet stands, and is sent again.
     const bool twoWayChosen = _context.account().isOn(Setting::TWO_WAY_SYNC_DUBIOUS);

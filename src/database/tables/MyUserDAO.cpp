@@ -1,5 +1,8 @@
 #include "database/tables/MyUserDAO.h"
 
+#include "database/Schema.h"
+#include "enum/Setting.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -52,6 +55,22 @@ std::optional<QString> MyUserDAO::getUsername() const
 {
     const QSqlRecord row = getUsers().value(0);
     return row.isNull("username") ? std::nullopt : std::optional(row.value("username").toString());
+}
+
+void MyUserDAO::keepIdentity()
+{
+    const auto rows = _sql.select(Schema::IDENTITY, {}, [](const QSqlQuery &row) {
+        return std::pair(row.value(0).toString(), row.value(1).toString());
+    });
+    if (!rows || rows->isEmpty() || rows->first().first.isEmpty())
+        return;
+    const auto &[username, stored] = rows->first();
+    SettingsStore &settings = _context.settings();
+    if (settings.text(Setting::OPEN_ACCOUNT) != username)
+        settings.saveValue(Setting::OPEN_ACCOUNT, username);
+    // Written once for each file, or when the server gives the account another: a start need not wait for it.
+    if (const QString identifier = _context.app.uniqueID(); !identifier.isEmpty() && identifier != stored)
+        _sql.transaction([&] { _sql.execute(Schema::SET_IDENTIFIER, {identifier, identifier}); });
 }
 
 QString MyUserDAO::getLastSyncTime() const

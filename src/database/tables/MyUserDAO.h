@@ -20,6 +20,9 @@ public:
     /// `found` runs at once or when the keyring has answered. A user name without a digest counts as none.
     void getCredentials(const std::function<void(const std::optional<Credentials> &)> &found);
     [[nodiscard]] std::optional<QString> getUsername() const;
+    /// Once the file has an account: writes the account's identifier into the file beside its name, and notes in the
+    /// device's settings that its file is the open one, so that a lost account index can be rebuilt.
+    void keepIdentity();
 
     /// The server's own text; empty before the first sync, "-1" while there is no account.
     [[nodiscard]] QString getLastSyncTime() const;

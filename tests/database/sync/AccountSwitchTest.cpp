@@ -28,15 +28,6 @@ struct AccountSwitch : testing::Test, TwoDevices {
         b.settle();
     }
 
-    [[nodiscard]] QStringList ritualsOf(const QString &user) const
-    {
-        QStringList names;
-        for (const standin::Ritual &ritual : server.rituals(user))
-            names.append(ritual.name);
-        names.sort();
-        return names;
-    }
-
     /// Every record of the account bears its own identifier, and its logs belong to its own rituals.
     void expectKeysOf(const QString &user) const
     {

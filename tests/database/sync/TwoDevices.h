@@ -123,6 +123,16 @@ struct TwoDevices {
         return pearls;
     }
 
+    /// The names of the account's rituals on the server, in order.
+    [[nodiscard]] QStringList ritualsOf(const QString &user) const
+    {
+        QStringList names;
+        for (const standin::Ritual &ritual : server.rituals(user))
+            names.append(ritual.name);
+        names.sort();
+        return names;
+    }
+
     [[nodiscard]] QStringList sent(const QString &method = {}) const
     {
         QStringList requests;
