@@ -49,8 +49,8 @@ int run(SolvaneMobileVede &application, const StartRequests *requests)
         if (requests) {
             // A later start, such as the reminder's notifier, asks the running program what it would have done.
             QObject::connect(requests, &StartRequests::arrived, &main, [&application](const StartRequest &request) {
-                const CommandLine later = CommandLine::parse(QStringList{QCoreApplication::applicationFilePath()} +
-                                                             request.arguments);
+                const CommandLine later =
+                    CommandLine::parse(QStringList{QCoreApplication::applicationFilePath()} + request.arguments);
                 if (!later.mistake)
                     application.follow(later);
             });

@@ -46,11 +46,6 @@ QString bodyOf(const std::optional<NotePicture> &picture, const std::optional<Mo
 
 } // namespace
 
-QByteArray NotePicture::md5() const
-{
-    return QCryptographicHash::hash(body, QCryptographicHash::Md5);
-}
-
 NoteContent NoteContent::of(const PublishEntry &entry, const std::optional<NotePicture> &picture)
 {
     const QString month = monthText(entry.month);

@@ -2,6 +2,8 @@
 
 #include "export/Publish.h"
 
+#include <QCryptographicHash>
+
 /// A file that goes with a note.
 struct NotePicture {
     static constexpr QLatin1StringView MIME{"image/png"};
@@ -10,7 +12,7 @@ struct NotePicture {
     QByteArray body;
 
     /// The 16 bytes by which the note's body refers to the picture.
-    [[nodiscard]] QByteArray md5() const;
+    [[nodiscard]] QByteArray md5() const { return QCryptographicHash::hash(body, QCryptographicHash::Md5); }
 };
 
 /// The note about one ritual's month, in a form that the service accepts.

@@ -1,6 +1,6 @@
 #include "export/NoteStoreClient.h"
 
-#include "export/NoteStoreWire.h"
+#include "export/NoteStoreCodec.h"
 #include "export/ServiceAddress.h"
 
 using namespace Qt::StringLiterals;
@@ -14,15 +14,15 @@ NoteStoreClient::NoteStoreClient(HttpClient &http, QUrl address, QString token, 
 {
 }
 
-bool isServiceGuid(const QString &text)
+void NoteStoreClient::call(
+    Effect effect, const std::function<QByteArray(const NoteStoreCodec &)> &write,
+    const std::function<std::optional<NoteStoreError>(const NoteStoreCodec &, const QByteArray &)> &read)
 {
-    return !text.isEmpty() && text.size() <= Notebook::LONGEST_GUID;
-}
-
-template <class Result>
-void NoteStoreClient::call(Effect effect, const std::function<void(Wire &)> &write, void (Wire::*read)(Result &),
-                           const std::function<void(const Result &)> &done)
-{
+    const NoteStoreCodec *codec = NoteStoreCodec::get();
+    if (!codec) {
+        callLater(this, [this] { fail({.text = u"The note store's part of Solvane is missing"_s}); });
+        return;
+    }
     if (!ServiceAddress::isSafe(_address)) {
         callLater(this, [this] { fail({.text = u"There is no secure address of the note store"_s}); });
         return;
@@ -30,18 +30,13 @@ void NoteStoreClient::call(Effect effect, const std::function<void(Wire &)> &wri
     const HttpRequest request{.method = "POST",
                               .url = _address,
                               .contentType = "application/x-thrift",
-                              .body = NoteStoreWire::encode(write),
+                              .body = write(*codec),
                               .atMostOnce = effect == Effect::Makes,
                               .deadline = LONGEST_CALL};
-    _http.send(request, this, [this, read, done](const HttpResult &answer) {
-        Result result;
+    _http.send(request, this, [this, codec, read](const HttpResult &answer) {
         const auto lost = answer.mayHaveTakenEffect ? NoteStoreError::MayHaveTakenEffect : NoteStoreError::Other;
-        const auto error = answer.fault ? NoteStoreError{lost, *answer.fault}
-                                        : NoteStoreWire::decode(answer.body, [&](Wire &wire) { (wire.*read)(result); });
-        if (error)
+        if (const auto error = answer.fault ? NoteStoreError{lost, *answer.fault} : read(*codec, answer.body))
             fail(*error);
-        else
-            done(result);
     });
 }
 
@@ -54,41 +49,42 @@ void NoteStoreClient::fail(NoteStoreError error) const
 
 void NoteStoreClient::listNotebooks(const std::function<void(const QList<Notebook> &)> &listed)
 {
-    using List = std::vector<edam::Notebook>;
-    call<List>(
-        Effect::None, [this](Wire &wire) { wire.send_listNotebooks(_token.toStdString()); }, &Wire::recv_listNotebooks,
-        [this, listed](const List &list) {
+    call(
+        Effect::None, [this](const NoteStoreCodec &codec) { return codec.listNotebooks(_token); },
+        [listed](const NoteStoreCodec &codec, const QByteArray &answer) {
             QList<Notebook> notebooks;
-            for (const edam::Notebook &notebook : list) {
-                const auto read = NoteStoreWire::fromWire(notebook);
-                if (!read)
-                    return fail(NoteStoreWire::brokenAnswer());
-                notebooks.append(*read);
-            }
-            listed(notebooks);
+            auto error = codec.readNotebooks(answer, notebooks);
+            if (!error)
+                listed(notebooks);
+            return error;
         });
 }
 
 void NoteStoreClient::createNotebook(const QString &name, const std::function<void(const Notebook &)> &created)
 {
-    edam::Notebook notebook;
-    notebook.__set_name(name.toStdString());
-    call<edam::Notebook>(
-        Effect::Makes, [&](Wire &wire) { wire.send_createNotebook(_token.toStdString(), notebook); },
-        &Wire::recv_createNotebook,
-        [this, created](const edam::Notebook &made) {
-            const auto read = NoteStoreWire::fromWire(made);
-            if (!read)
-                return fail(NoteStoreWire::brokenAnswer());
-            created(*read);
+    call(
+        Effect::Makes, [this, &name](const NoteStoreCodec &codec) { return codec.createNotebook(_token, name); },
+        [created](const NoteStoreCodec &codec, const QByteArray &answer) {
+            Notebook notebook;
+            auto error = codec.readNotebook(answer, notebook);
+            if (!error)
+                created(notebook);
+            return error;
         });
 }
 
 void NoteStoreClient::createNote(const NoteContent &content, const QString &notebookGuid,
                                  const std::function<void()> &created)
 {
-    const edam::Note note = NoteStoreWire::toWire(content, notebookGuid);
-    call<edam::Note>(
-        Effect::Makes, [&](Wire &wire) { wire.send_createNote(_token.toStdString(), note); }, &Wire::recv_createNote,
-        [created](const edam::Note &) { created(); });
+    call(
+        Effect::Makes,
+        [this, &content, &notebookGuid](const NoteStoreCodec &codec) {
+            return codec.createNote(_token, content, notebookGuid);
+        },
+        [created](const NoteStoreCodec &codec, const QByteArray &answer) {
+            auto error = codec.readNote(answer);
+            if (!error)
+                created();
+            return error;
+        });
 }

@@ -2,9 +2,7 @@
 
 #include "export/NoteContent.h"
 
-namespace edam {
-class NoteStoreClient;
-}
+struct NoteStoreCodec;
 
 struct Notebook {
     /// The service's guids are never longer.
@@ -15,7 +13,10 @@ struct Notebook {
 };
 
 /// Whether the text can be a guid that the service gave.
-[[nodiscard]] bool isServiceGuid(const QString &text);
+[[nodiscard]] inline bool isServiceGuid(const QString &text)
+{
+    return !text.isEmpty() && text.size() <= Notebook::LONGEST_GUID;
+}
 
 /// Why a call of the note store failed.
 struct NoteStoreError {
@@ -47,13 +48,12 @@ public:
     void createNote(const NoteContent &content, const QString &notebookGuid, const std::function<void()> &created);
 
 private:
-    using Wire = edam::NoteStoreClient;
-
     enum class Effect { None, Makes };
 
-    template <class Result>
-    void call(Effect effect, const std::function<void(Wire &)> &write, void (Wire::*read)(Result &),
-              const std::function<void(const Result &)> &done);
+    /// Sends the request that `write` makes of the codec, and hands the answer to `read`, which gives the error when
+    /// there is one.
+    void call(Effect effect, const std::function<QByteArray(const NoteStoreCodec &)> &write,
+              const std::function<std::optional<NoteStoreError>(const NoteStoreCodec &, const QByteArray &)> &read);
     void fail(NoteStoreError error) const;
 
     HttpClient &_http;

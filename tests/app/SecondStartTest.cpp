@@ -34,10 +34,9 @@ testing::AssertionResult endedQuietly(Program &program, int status)
     if (!program.ends())
         return testing::AssertionFailure() << "still runs";
     // The program's sign that it is up may come at any time before.
-    const QByteArray said =
-        QString::fromUtf8(program.readAllStandardError())
-            .remove(QRegularExpression(u"^solvane: Running, with the data in [^\n]*\n"_s))
-            .toUtf8();
+    const QByteArray said = QString::fromUtf8(program.readAllStandardError())
+                                .remove(QRegularExpression(u"^solvane: Running, with the data in [^\n]*\n"_s))
+                                .toUtf8();
     if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != status || !said.isEmpty())
         return testing::AssertionFailure() << "ended with " << program.exitCode() << ": " << said.constData();
     return testing::AssertionSuccess();

@@ -1,4 +1,4 @@
-#include "export/NoteStoreWire.h"
+#include "export/wire/NoteStoreWire.h"
 #include "support/Device.h"
 
 #include <QtEndian>

@@ -1,6 +1,6 @@
-#include "export/NoteStoreWire.h"
+#include "export/wire/NoteStoreWire.h"
 
-#include "export/CheckedProtocol.h"
+#include "export/wire/CheckedProtocol.h"
 #include "records/Lookup.h"
 
 #include <thrift/protocol/TBinaryProtocol.h>

@@ -1,4 +1,4 @@
-#include "export/CheckedProtocol.h"
+#include "export/wire/CheckedProtocol.h"
 
 #include <algorithm>
 #include <array>
