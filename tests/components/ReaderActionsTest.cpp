@@ -47,11 +47,16 @@ TEST(ReaderActions, EveryKindOfButtonDoesWhatATapDoes)
         {u"idHome"_s, [&] { return device.screen().id() == ScreenId::UpdateGoals; }},
         {u"idAwesomeButton"_s, [&] { return device.screen().id() == ScreenId::ViewGoal; }},
         {u"idHome"_s, [&] { return device.screen().id() == ScreenId::UpdateGoals; }},
+        {u"idRitual:Run"_s, [&] { return device.screen().id() == ScreenId::ViewGoal; }},
+        {u"idHome"_s, [&] { return device.screen().id() == ScreenId::UpdateGoals; }},
         {u"idSyncButton"_s, [&] { return window.shows(u"idAlertCloseButton"_s); }},
         {u"idAlertCloseButton"_s, [&] { return !window.shows(u"idAlertCloseButton"_s); }},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.control.toStdString());
+        // A reader offers each action once.
+        QStringList actions = window.reader(step.control)->actionInterface()->actionNames();
+        EXPECT_EQ(actions.removeDuplicates(), 0) << actions.join(u", "_s);
         ASSERT_TRUE(window.act(step.control, PRESS));
         EXPECT_TRUE(step.done());
     }

@@ -40,6 +40,7 @@ TEST(TimePicker, TheWheelsAreSpinBoxesThatKeysAndScreenReadersTurn)
 
     // A screen reader turns the minutes.
     QAccessibleValueInterface *minutes = window.reader(u"idMinute"_s)->valueInterface();
+    ASSERT_TRUE(minutes);
     minutes->setCurrentValue(50);
     window.settle();
     EXPECT_EQ(valueOf(window, u"idMinute"_s).value(0), 50);
