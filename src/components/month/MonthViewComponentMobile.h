@@ -3,6 +3,7 @@
 #include "components/month/HeaderMonthListComponent.h"
 #include "components/month/MonthItemRendererMobile.h"
 
+#include <QDate>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -24,7 +25,7 @@ public:
     explicit MonthViewComponentMobile(const ApplicationDataModel &app);
 
     /// The days of one ritual's month, with its name and the month's first day, which are spoken with each day.
-    void setMonthGoals(const MonthCellList &monthGoals, const QString &ritual = {}, QDate month = {});
+    void setMonthGoals(const MonthCellList &monthGoals, const QString &ritual, QDate month);
 
     [[nodiscard]] static int cellCount() { return MOST_WEEKS * DAYS_PER_WEEK; }
     /// A cell of the shown weeks; outside the month past them.
