@@ -4,6 +4,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +36,12 @@ void ScreenHost::componentComplete()
 {
     QQuickItem::componentComplete();
     connect(_navigator, &TabbedNavigator::activeViewChanged, this, &ScreenHost::showActiveView);
+    const auto watchFocus = [this](QQuickWindow *window) {
+        if (window)
+            connect(window, &QQuickWindow::activeFocusItemChanged, this, &ScreenHost::catchFocus, Qt::QueuedConnection);
+    };
+    watchFocus(window());
+    connect(this, &QQuickItem::windowChanged, this, watchFocus);
     showActiveView(TabbedNavigator::Fade);
 }
 
@@ -47,7 +54,7 @@ void ScreenHost::showActiveView(TabbedNavigator::Transition transition)
     const QQuickItem *leaving = std::exchange(_activeForm, form);
     putAwayAllBut(leaving);
     form->setVisible(true);
-    form->forceActiveFocus();
+    focusFirstControl(form);
     if (!leaving)
         return;
 
@@ -56,6 +63,36 @@ void ScreenHost::showActiveView(TabbedNavigator::Transition transition)
     _progress = 0;
     emit progressChanged();
     _animation.start();
+}
+
+void ScreenHost::focusFirstControl(QQuickItem *form)
+{
+    const QQuickItem *before = window() ? window()->activeFocusItem() : nullptr;
+    const QVariant reason = before ? before->property("focusReason") : QVariant();
+    // The ring shows where the keyboard goes only for those who came by keys.
+    const bool byKeys =
+        reason.isValid() && (reason.toInt() == Qt::TabFocusReason || reason.toInt() == Qt::BacktabFocusReason);
+    bool inPopUp = false;
+    for (const QQuickItem *item = before; item && !inPopUp; item = item->parentItem())
+        inPopUp = item->inherits("QQuickPopupItem");
+    QQuickItem *first = form->nextItemInFocusChain(true);
+    if (!first || !form->isAncestorOf(first))
+        first = form;
+    // Within the form only, which does not take the keyboard from a pop-up.
+    first->setFocus(true);
+    if (!inPopUp)
+        first->forceActiveFocus(byKeys ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+void ScreenHost::catchFocus()
+{
+    QQuickItem *focused = window() ? window()->activeFocusItem() : nullptr;
+    for (const QQuickItem *item = focused; item; item = item->parentItem()) {
+        if (item == _activeForm || item->inherits("QQuickPopupItem"))
+            return;
+    }
+    if (_activeForm)
+        _activeForm->forceActiveFocus();
 }
 
 QQuickItem *ScreenHost::formOf(const std::shared_ptr<Screen> &screen)

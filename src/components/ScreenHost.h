@@ -38,6 +38,12 @@ private:
     void showActiveView(TabbedNavigator::Transition transition);
     QQuickItem *formOf(const std::shared_ptr<Screen> &screen);
     void putAwayAllBut(const QQuickItem *leaving);
+    /// Gives the keyboard to the first control of a form that comes on show, so that a screen reader tells where the
+    /// user is; a pop-up that has the keyboard keeps it, and the form's control takes it when the pop-up closes.
+    void focusFirstControl(QQuickItem *form);
+    /// The keyboard stays on the active form or a pop-up: where it falls elsewhere, as when its item has gone or a
+    /// pop-up that closes with the screen before gives it back there, the active form takes it.
+    void catchFocus();
 
     TabbedNavigator *_navigator = nullptr;
     TabbedNavigator::Transition _transition = TabbedNavigator::Fade;

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Solvane
 
 // The tab bar.
@@ -18,7 +18,7 @@ Rectangle {
         Repeater {
             model: strip.navigator.labels
 
-            AbstractButton {
+            T.TabButton {
                 id: tab
 
                 required property int index
@@ -28,9 +28,14 @@ Rectangle {
                 objectName: "idTab" + modelData
                 width: Math.min(strip.width, Theme.pageWidth) / strip.navigator.labels.length
                 height: strip.height
-                Accessible.role: Accessible.PageTab
+                // It shows `current`, which the navigator keeps.
+                checkable: false
                 Accessible.name: modelData
                 onClicked: strip.navigator.select(index)
+
+                // A reader lists no Press for a tab of its own.
+                Accessible.onPressAction: if (tab.enabled) tab.clicked()
+                Accessible.selected: current
 
                 background: Rectangle {
                     color: tab.down || tab.visualFocus ? Theme.tint : "transparent"

@@ -71,6 +71,25 @@ QQuickItem *Window::find(const QString &name) const
     return item;
 }
 
+QAccessibleInterface *Window::reader(const QString &name) const
+{
+    QAccessible::setActive(true);
+    QQuickItem *item = find(name);
+    EXPECT_TRUE(item) << name << " is not on show";
+    return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+}
+
+bool Window::act(const QString &name, const QString &action)
+{
+    QAccessibleInterface *control = reader(name);
+    QAccessibleActionInterface *actions = control ? control->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(action))
+        return false;
+    actions->doAction(action);
+    settle();
+    return true;
+}
+
 QVariant Window::property(const QString &name, const char *property) const
 {
     const QQuickItem *item = find(name);

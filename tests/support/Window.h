@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -23,6 +24,12 @@ public:
     [[nodiscard]] QString text(const QString &name) const { return property(name, "text").toString(); }
     /// In window coordinates.
     [[nodiscard]] QRectF bounds(const QString &name) const;
+    /// What a screen reader finds of a control on show; a missing one fails the test. Qt's controls change what they
+    /// tell when a reader comes, so each call tells them again that one has come.
+    [[nodiscard]] QAccessibleInterface *reader(const QString &name) const;
+    /// Does a screen reader's action on a control, as a screen reader names it, and waits until the window has come to
+    /// rest; false when the control does not offer it.
+    bool act(const QString &name, const QString &action);
 
     /// Scrolls the control into view and taps its middle.
     void tap(const QString &name);

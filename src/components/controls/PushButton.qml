@@ -31,6 +31,12 @@ Button {
     opacity: enabled ? 1 : 0.5
     Accessible.name: text
 
+    // Qt's buttons do nothing on a screen reader's Press unless told.
+    function accessiblePressAction() {
+        if (button.enabled)
+            button.clicked();
+    }
+
     background: Rectangle {
         radius: Theme.radius
         color: [Theme.field, Theme.gold, Theme.danger, Theme.tint][button.kind]

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Solvane
 
-// A scrolling column layout, centred and no wider than reads well. It keeps the field being typed in on show.
+// A scrolling column layout, centred and no wider than reads well. It keeps what has the keyboard on show: the field
+// being typed in, and the control that Tab or a screen reader has moved to.
 ScrollArea {
     id: page
 
@@ -16,7 +17,7 @@ ScrollArea {
         let ancestor = focusItem;
         while (ancestor && ancestor !== column)
             ancestor = ancestor.parent;
-        if (!ancestor || !(focusItem instanceof TextInput || focusItem instanceof TextEdit))
+        if (!ancestor)
             return;
         const top = focusItem.mapToItem(contentItem, 0, 0).y;
         const lowest = top + Math.min(focusItem.height, height / 2) + padding - height;

@@ -1,10 +1,11 @@
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Solvane
 
-// A wheel of entries. It only asks: bind `selectedIndex`, and change its source in `onPicked`.
-Control {
+// A wheel of entries, which the keys and screen readers turn as a spin box whose value is the entry's place. It only
+// asks: bind `selectedIndex`, and change its source in `onPicked`.
+T.SpinBox {
     id: wheel
 
     property alias model: list.model
@@ -13,6 +14,9 @@ Control {
     property int visibleRows: 3
     // The entry in the middle, also while the wheel still turns.
     readonly property alias shownIndex: list.currentIndex
+    // What a screen reader reads as the range of the value.
+    readonly property int minimumValue: from
+    readonly property int maximumValue: to
     // Draws the entry of its parent, a SpinnerRow.
     property Component renderer: PlainText {
         text: (parent as SpinnerRow).modelData
@@ -34,15 +38,29 @@ Control {
 
     function showSelection() {
         list.currentIndex = selectedIndex;
+        value = Qt.binding(() => wheel.selectedIndex);
     }
 
     implicitWidth: 120
     implicitHeight: rowHeight * visibleRows
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.List
+    from: 0
+    to: Math.max(0, list.count - 1)
+    value: selectedIndex
+    editable: false
     onSelectedIndexChanged: showSelection()
+    // A screen reader sets the value, or steps it.
+    onValueChanged: if (value !== selectedIndex)
+        pick(value)
+    // As the wheel stands: up is the entry above.
     Keys.onUpPressed: pick(selectedIndex - 1)
     Keys.onDownPressed: pick(selectedIndex + 1)
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+            pick(event.key === Qt.Key_Home ? 0 : list.count - 1);
+            event.accepted = true;
+        }
+    }
 
     background: FieldGround {
         focused: wheel.visualFocus

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Solvane
 
 // A check box that only asks: bind `checked`, and change its source in `onClicked`.
-AbstractButton {
+T.CheckBox {
     id: box
 
     implicitHeight: Math.max(Theme.controlHeight, implicitContentHeight)
@@ -11,10 +11,18 @@ AbstractButton {
     leftPadding: 36
     focusPolicy: Qt.StrongFocus
     opacity: enabled ? 1 : 0.5
-    Accessible.role: Accessible.CheckBox
     Accessible.name: text
-    // A button that is given `checked` would otherwise begin to toggle itself.
-    onCheckableChanged: checkable = false
+    // A reader hears a check box only in a button that can be checked; a tap leaves `checked` to its source.
+    nextCheckState: () => box.checkState
+
+    // Qt's buttons do nothing on a screen reader's Press, nor on its Toggle, unless told.
+    function accessiblePressAction() {
+        if (box.enabled)
+            box.clicked();
+    }
+    function accessibleToggleAction() {
+        box.accessiblePressAction();
+    }
 
     indicator: Rectangle {
         y: (box.height - height) / 2

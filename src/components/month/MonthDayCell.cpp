@@ -1,6 +1,5 @@
 #include "components/month/MonthDayCell.h"
 
-#include "components/SpokenMark.h"
 #include "components/Viewport.h"
 
 using namespace Qt::StringLiterals;
@@ -23,14 +22,12 @@ void MonthDayCell::follow()
 {
     const MonthCell cell = _calendar->cellAt(_index);
     const bool inMonth = cell.day > 0;
-    // Every cell changes at each page, and `QString::arg` costs more than the rest of the cell.
-    const QString day = QString::number(cell.day);
-    QString description = inMonth ? day + u", "_s + spokenMark(cell.valstate, cell.dowtarget) : QString();
+    QString description = _calendar->spokenAt(_index);
     setVisible(inMonth);
     if (cell.day == _day && description == _description)
         return;
     if (cell.day != _day)
-        setObjectName(u"idDay"_s + day);
+        setObjectName(u"idDay"_s + QString::number(cell.day));
     _day = cell.day;
     _description = std::move(description);
     emit shownChanged();

@@ -3,6 +3,7 @@
 #include "components/month/HeaderMonthListComponent.h"
 #include "components/month/MonthItemRendererMobile.h"
 
+#include <QDate>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -23,11 +24,14 @@ public:
 
     explicit MonthViewComponentMobile(const ApplicationDataModel &app);
 
-    void setMonthGoals(const MonthCellList &monthGoals);
+    /// The days of one ritual's month, with its name and the month's first day, which are spoken with each day.
+    void setMonthGoals(const MonthCellList &monthGoals, const QString &ritual, QDate month);
 
     [[nodiscard]] static int cellCount() { return MOST_WEEKS * DAYS_PER_WEEK; }
     /// A cell of the shown weeks; outside the month past them.
     [[nodiscard]] MonthCell cellAt(int index) const { return _monthGoals.value(index); }
+    /// The date, the ritual and the mark of a cell in the month, for those who cannot look at it; empty outside.
+    [[nodiscard]] QString spokenAt(int index) const;
     /// The file of a cell's pearl; empty when it shows none.
     [[nodiscard]] QString pictureOf(int index) const { return _cell.pictureOf(cellAt(index)); }
     [[nodiscard]] QSize cellSize() const { return _cell.size(); }
@@ -54,4 +58,6 @@ private:
     HeaderMonthListComponent _header;
     MonthItemRendererMobile _cell;
     MonthCellList _monthGoals;
+    QString _ritual;
+    QDate _month;
 };

@@ -16,6 +16,7 @@ PopUp {
     y: above ? -height - arrowSize / 2 : parent.height + arrowSize / 2
     width: Math.min(Viewport.portraitMode ? 380 : 520, Viewport.width - 2 * margins)
     margins: 12
+    spokenName: "Explanation"
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnReleaseOutside
     onAboutToShow: above = parent.mapToItem(null, 0, parent.height / 2).y > Viewport.height / 2
     // The turn may take its button out of sight.
@@ -38,12 +39,19 @@ PopUp {
         }
     }
     contentItem: AbstractButton {
+        id: closer
+
         padding: Theme.gap
         implicitHeight: implicitContentHeight + 2 * padding
         focusPolicy: Qt.NoFocus
-        Accessible.role: Accessible.HelpBalloon
         Accessible.name: "Close the explanation"
         onClicked: callout.close()
+
+        // Qt's buttons do nothing on a screen reader's Press unless told.
+        function accessiblePressAction() {
+            if (closer.enabled)
+                closer.clicked();
+        }
 
         contentItem: RowLayout {
             spacing: 12

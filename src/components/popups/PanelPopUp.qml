@@ -14,6 +14,7 @@ PopUp {
     default property alias content: panel.content
     property alias buttons: panel.buttons
 
+    spokenName: title !== "" ? title : "Message"
     width: Viewport.width
     height: Viewport.height
 

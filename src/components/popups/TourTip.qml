@@ -16,12 +16,12 @@ PopUp {
     property int page: 1
 
     objectName: "idTourTip"
+    spokenName: "Help tour"
     x: tips.x
     width: tips.width
     height: Math.min(Theme.controlHeight + msgHeight, Viewport.height - y)
     visible: tour !== 0
     modal: false
-    focus: false
     closePolicy: Popup.NoAutoClose
     backgroundColor: "black"
     backgroundAlpha: 0.9
@@ -30,6 +30,8 @@ PopUp {
     background: null
     contentItem: TourTipSkin {
         host: tip
+        // It closes as its close button does; the tour's state, not the pop-up's, says whether it shows.
+        Keys.onEscapePressed: tip.tips.close()
 
         RowLayout {
             id: strip

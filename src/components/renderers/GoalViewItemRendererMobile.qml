@@ -18,7 +18,12 @@ MouseArea {
     enabled: !heading
     Accessible.role: heading ? Accessible.Heading : Accessible.Button
     Accessible.name: label
-    Accessible.onPressAction: clicked(null)
+
+    // A handler of `Accessible.pressAction` would list Press twice.
+    function accessiblePressAction() {
+        if (row.enabled)
+            row.clicked(null);
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Solvane
 
 // One row of a list on a card: an icon, a label over a second line, and an arrow.
-AbstractButton {
+T.ItemDelegate {
     id: row
 
     property string message
@@ -17,9 +17,11 @@ AbstractButton {
 
     implicitHeight: Math.max(52, implicitContentHeight + 20)
     horizontalPadding: Theme.gap
-    Accessible.role: Accessible.ListItem
     Accessible.name: text
     Accessible.description: message
+
+    // A reader lists no Press for a list item of its own.
+    Accessible.onPressAction: if (row.enabled) row.clicked()
 
     background: Item {
         id: ground

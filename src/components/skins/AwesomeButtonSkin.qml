@@ -10,8 +10,13 @@ AbstractButton {
     implicitWidth: Math.max(21, implicitContentWidth)
     implicitHeight: Math.max(21, implicitContentHeight)
     opacity: enabled ? 1 : 0.5
-    Accessible.role: Accessible.Button
     Accessible.name: text
+
+    // Qt's buttons do nothing on a screen reader's Press unless told.
+    function accessiblePressAction() {
+        if (button.enabled)
+            button.clicked();
+    }
 
     background: Item {
         Rectangle {

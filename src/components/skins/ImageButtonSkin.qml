@@ -1,9 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Solvane
 
-// A button that is a picture, with a highlight behind it in some of its states.
-AbstractButton {
+// A button that is a picture, with a highlight behind it in some of its states. It is a check box in its bones, so that
+// a screen reader hears a toggle as one, and a plain one as a button.
+T.CheckBox {
     id: button
 
     enum Shape {
@@ -30,8 +31,20 @@ AbstractButton {
     implicitHeight: Theme.controlHeight
     focusPolicy: Qt.TabFocus
     opacity: enabled || !dimsWhenDisabled || (isToggle && checked) ? 1 : 0.5
-    Accessible.role: isToggle ? Accessible.CheckBox : Accessible.Button
-    onCheckableChanged: checkable = false
+    checkable: isToggle
+    // A plain button that is given `checked` would otherwise begin to toggle; a toggle leaves it to its source.
+    onCheckableChanged: if (checkable !== isToggle)
+        checkable = isToggle
+    nextCheckState: () => button.checkState
+
+    // Qt's buttons do nothing on a screen reader's Press, nor on its Toggle, unless told.
+    function accessiblePressAction() {
+        if (button.enabled)
+            button.clicked();
+    }
+    function accessibleToggleAction() {
+        button.accessiblePressAction();
+    }
 
     background: Item {
         Rectangle {

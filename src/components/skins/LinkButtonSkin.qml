@@ -13,9 +13,14 @@ AbstractButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 36
     horizontalPadding: 10
-    Accessible.role: Accessible.Link
     Accessible.name: text
     onCheckableChanged: checkable = false
+
+    // Qt's buttons do nothing on a screen reader's Press unless told.
+    function accessiblePressAction() {
+        if (link.enabled)
+            link.clicked();
+    }
 
     background: Rectangle {
         radius: 6

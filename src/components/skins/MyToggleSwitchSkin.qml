@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Solvane
 
 // The switch between targets and commitments. It only asks: bind `checked`, and change its source in `onClicked`.
-AbstractButton {
+T.CheckBox {
     id: toggle
 
     text: checked ? "Commitments" : "Targets"
@@ -11,9 +11,18 @@ AbstractButton {
     implicitHeight: Theme.controlHeight
     leftPadding: 58
     opacity: enabled ? 1 : 0.5
-    Accessible.role: Accessible.CheckBox
     Accessible.name: text
-    onCheckableChanged: checkable = false
+    // A reader hears a check box only in a button that can be checked; a tap leaves `checked` to its source.
+    nextCheckState: () => toggle.checkState
+
+    // Qt's buttons do nothing on a screen reader's Press, nor on its Toggle, unless told.
+    function accessiblePressAction() {
+        if (toggle.enabled)
+            toggle.clicked();
+    }
+    function accessibleToggleAction() {
+        toggle.accessiblePressAction();
+    }
 
     indicator: Rectangle {
         y: (toggle.height - height) / 2

@@ -31,6 +31,8 @@ ColumnLayout {
         echoMode: group.secret ? TextInput.Password : TextInput.Normal
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | (group.secret ? Qt.ImhSensitiveData : Qt.ImhEmailCharactersOnly)
         Accessible.name: label.text
+        // A password field's name never reaches a screen reader.
+        spokenDescription: group.secret ? label.text : ""
         onAccepted: group.accepted()
     }
 }

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Solvane
 
 // The check box of one weekday. It only asks: bind `checked`, and change its source in `onClicked`.
-AbstractButton {
+T.CheckBox {
     id: box
 
     required property string day
@@ -12,9 +12,18 @@ AbstractButton {
     objectName: "id" + day
     implicitWidth: 32
     implicitHeight: Theme.controlHeight
-    Accessible.role: Accessible.CheckBox
     Accessible.name: day
-    onCheckableChanged: checkable = false
+    // A reader hears a check box only in a button that can be checked; a tap leaves `checked` to its source.
+    nextCheckState: () => box.checkState
+
+    // Qt's buttons do nothing on a screen reader's Press, nor on its Toggle, unless told.
+    function accessiblePressAction() {
+        if (box.enabled)
+            box.clicked();
+    }
+    function accessibleToggleAction() {
+        box.accessiblePressAction();
+    }
 
     background: Rectangle {
         radius: Theme.radius - 2

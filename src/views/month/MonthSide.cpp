@@ -21,10 +21,10 @@ MonthSide::MonthSide(const ApplicationDataModel &app)
 {
 }
 
-void MonthSide::show(const QString &label, const MonthCellList &monthGoals)
+void MonthSide::show(const QString &label, const MonthCellList &monthGoals, const QString &ritual, QDate month)
 {
     _label = label;
-    _calendar.setMonthGoals(monthGoals);
+    _calendar.setMonthGoals(monthGoals, ritual, month);
     emit changed();
 }
 

@@ -20,7 +20,8 @@ class MonthSide : public QObject {
 public:
     explicit MonthSide(const ApplicationDataModel &app);
 
-    void show(const QString &label, const MonthCellList &monthGoals);
+    /// The month that begins on `month`, of the named ritual.
+    void show(const QString &label, const MonthCellList &monthGoals, const QString &ritual, QDate month);
 
     [[nodiscard]] MonthViewComponentMobile *calendar() { return &_calendar; }
     [[nodiscard]] QRect calendarArea() const;

@@ -49,6 +49,12 @@ void ViewGoal::swipeVertically(bool up, bool overSidePanel)
         tourGoals(up);
 }
 
+void ViewGoal::stepRitual(bool forward)
+{
+    if (!_publishing.isRunning())
+        tourGoals(forward);
+}
+
 void ViewGoal::editRitual()
 {
     if (bEditRitualVisible())
@@ -125,7 +131,9 @@ void ViewGoal::requestMonth()
     else
         send(GoalLogEvent{.type = GoalLogEvent::GETMONTH, .datevo = date, .goalvo = _rituals.goalVO()});
     // The answer is in by now. A month that cannot be laid out gets none, and the presenter still holds another's days.
-    _side.show(dates.getMonthString({}, false), _monthStats ? _viewadapter.monthDays : MonthCellList());
+    const QDate shown = dates.currentDate();
+    _side.show(dates.getMonthString({}, false), _monthStats ? _viewadapter.monthDays : MonthCellList(), name(),
+               QDate(shown.year(), shown.month(), 1));
     ritualReady();
 }
 

@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE void changeMonth(bool forward);
     /// Changes the ritual where the layout has no other use for a vertical swipe.
     Q_INVOKABLE void swipeVertically(bool up, bool overSidePanel);
+    /// Another ritual by a key, as by a vertical swipe; a key takes no scroll away, so it works in every layout.
+    Q_INVOKABLE void stepRitual(bool forward);
     Q_INVOKABLE void editRitual();
     Q_INVOKABLE void publish() { openPublishing(std::nullopt); }
     Q_INVOKABLE void goHome();

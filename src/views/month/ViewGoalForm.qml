@@ -82,6 +82,7 @@ ScreenForm {
             transformOrigin: Item.Top
             side: form.screen.side
             onPaged: forward => form.screen.changeMonth(forward)
+            onRitualStepped: forward => form.screen.stepRitual(forward)
         }
     }
 

@@ -7,6 +7,7 @@ PopUp {
     id: popup
 
     objectName: "idGettingStarted"
+    spokenName: "Welcome to Solvane"
     width: Viewport.width - 20
     height: Math.min(750, Viewport.height - 30)
     padding: Theme.gap

@@ -202,3 +202,19 @@ TEST_F(AccountScreens, TheDailyEmailsOfferTheSignUpViewOnceEachTimeTheyAreOpened
         device.window().tap(u"backArrow"_s);
     }
 }
+
+TEST_F(AccountScreens, PasswordFieldsTellScreenReadersWhatTheyAre)
+{
+    Device device(firstStart());
+    Window &window = device.window();
+    window.tap(u"idSignup"_s);
+    for (const auto &[field, caption] :
+         {std::pair(u"idPass1"_s, u"Password"_s), std::pair(u"idPass2"_s, u"Password again"_s)}) {
+        SCOPED_TRACE(field.toStdString());
+        QAccessibleInterface *reader = window.reader(field);
+        ASSERT_TRUE(reader);
+        EXPECT_TRUE(reader->state().passwordEdit);
+        // Qt blanks a password field's name, so the description carries it, also once a reader has come.
+        EXPECT_EQ(reader->text(QAccessible::Description), caption);
+    }
+}

@@ -262,3 +262,29 @@ TEST_F(Dialogs, TheKeyboardMovesOnFromANoteAndSavesWithReturn)
     window.press(Qt::Key_Return);
     EXPECT_EQ(device.ritual(u"Swim"_s).description, u"Laps"_s);
 }
+
+TEST_F(Dialogs, TheKeyboardBringsEveryControlOfTheDialogIntoSight)
+{
+    device.addRitual(u"Swim"_s);
+    for (const QSize size : {QSize(320, 480), QSize(960, 640)}) {
+        SCOPED_TRACE(size.width());
+        window.quick()->resize(size);
+        device->showHome();
+        openRituals();
+        window.tap(u"idRow:Swim"_s);
+        ASSERT_EQ(device.screen().id(), ScreenId::EditGoalDialog);
+        const QRectF sight(QPointF(0, 0), window.quick()->size());
+        QList<const QQuickItem *> visited;
+        QStringList names;
+        for (const QQuickItem *focused = window.quick()->activeFocusItem(); focused && !visited.contains(focused);
+             focused = window.quick()->activeFocusItem()) {
+            visited.append(focused);
+            names.append(window.focused());
+            const QRectF placed = focused->mapRectToScene(focused->boundingRect());
+            EXPECT_TRUE(sight.contains(placed))
+                << window.focused() << " stands at " << placed.top() << " to " << placed.bottom();
+            window.press(Qt::Key_Tab);
+        }
+        EXPECT_TRUE(names.contains(u"idDeleteButton"_s)) << names.join(u", "_s);
+    }
+}

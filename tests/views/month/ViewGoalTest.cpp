@@ -173,13 +173,16 @@ TEST(ViewGoal, TellsScreenReadersEachDayAndItsMarkAsItPages)
     };
     // Run's target day is Wednesday, the first of July.
     EXPECT_EQ(said(u"idDay1 idDay2 idDay3 idDay8 idDay31"_s),
-              u"1, gold pearl, target day | 2, blue pearl | "
-              u"3, no pearl | 8, no pearl, target day | 31, no pearl"_s);
+              u"Run, Wednesday July 1, gold pearl, target day | Run, Thursday July 2, blue pearl | "
+              u"Run, Friday July 3, no pearl | Run, Wednesday July 8, no pearl, target day | "
+              u"Run, Friday July 31, no pearl"_s);
     window.tap(u"backArrow"_s);
-    EXPECT_EQ(said(u"idDay1 idDay30 idDay31"_s), u"1, no pearl | 30, gold pearl | (not shown)"_s);
+    EXPECT_EQ(said(u"idDay1 idDay30 idDay31"_s),
+              u"Run, Monday June 1, no pearl | Run, Tuesday June 30, gold pearl | (not shown)"_s);
     window.tap(u"nextArrow"_s);
     window.tap(u"nextArrow"_s);
-    EXPECT_EQ(said(u"idDay5 idDay31"_s), u"5, no pearl, target day | 31, no pearl"_s);
+    EXPECT_EQ(said(u"idDay5 idDay31"_s),
+              u"Run, Wednesday August 5, no pearl, target day | Run, Monday August 31, no pearl"_s);
 }
 
 TEST(ViewGoal, TheFirstMonthIsTheEndAndBorrowsNoPearls)
@@ -288,5 +291,44 @@ TEST(ViewGoal, LongAndRightToLeftTextsStayInTheirPlaces)
         window.drag(middle, middle - QPointF(0, 100));
         EXPECT_LT(window.bounds(u"idDescription"_s).top(), top - 50);
         EXPECT_EQ(window.text(u"idGoalName"_s), name);
+    }
+}
+
+TEST(ViewGoal, TheKeysMoveAlongTheDaysAndTurnToAnotherRitualInEveryLayout)
+{
+    for (const DeviceFacts &facts : {DeviceFacts::phone(), DeviceFacts::tablet()}) {
+        Device device({.facts = facts, .window = true});
+        Window &window = device.window();
+        addRituals(device);
+        open(device, u"Run"_s);
+        SCOPED_TRACE(facts.size.width());
+        for (int stop = 0; stop < 10 && !window.focused().startsWith(u"idDay"_s); ++stop)
+            window.press(Qt::Key_Tab);
+        ASSERT_EQ(window.focused(), u"idDay1"_s);
+
+        // July 2026 begins on a Wednesday, in the first row of a calendar whose weeks begin on Sunday; Left and Right
+        // go on from row to row, as the days do.
+        const struct {
+            Qt::Key key;
+            QString day;
+        } steps[]{{Qt::Key_Right, u"idDay2"_s}, {Qt::Key_Down, u"idDay9"_s},  {Qt::Key_End, u"idDay11"_s},
+                  {Qt::Key_Home, u"idDay5"_s},  {Qt::Key_Up, u"idDay5"_s},    {Qt::Key_Left, u"idDay4"_s},
+                  {Qt::Key_Down, u"idDay11"_s}, {Qt::Key_Right, u"idDay12"_s}};
+        for (const auto &[key, day] : steps) {
+            window.press(key);
+            EXPECT_EQ(window.focused(), day) << QKeySequence(key).toString().toStdString();
+        }
+        EXPECT_EQ(window.reader(u"idDay12"_s)->text(QAccessible::Name), u"Run, Sunday July 12, no pearl"_s);
+
+        window.press(Qt::Key_PageDown);
+        EXPECT_EQ(shown(window), u"Health, July 2026: B.G."_s);
+        EXPECT_EQ(window.focused(), u"idDay12"_s);
+        window.press(Qt::Key_PageUp);
+        EXPECT_EQ(shown(window), u"Run, July 2026: GB.G"_s);
+
+        // Paging keeps the day that has the keyboard.
+        window.tap(u"backArrow"_s);
+        EXPECT_EQ(window.focused(), u"idDay12"_s);
+        EXPECT_EQ(window.reader(u"idDay12"_s)->text(QAccessible::Name), u"Run, Friday June 12, no pearl"_s);
     }
 }

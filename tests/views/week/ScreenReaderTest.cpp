@@ -97,7 +97,9 @@ TEST(ScreenReader, HearsEachMonthDaysPearlAndTargetAsItPages)
         QMap<QString, QString> days;
         for (QDate date(2026, number, 1); date.month() == number; date = date.addDays(1)) {
             const QString day = QString::number(date.day());
-            days.insert(u"idDay"_s + day, day + u", "_s + expected(ritual, date));
+            const QString spoken = ritual.name + u", "_s + QLocale::c().dayName(date.dayOfWeek()) + u' ' +
+                                   QLocale::c().monthName(date.month()) + u' ' + day;
+            days.insert(u"idDay"_s + day, spoken + u", "_s + expected(ritual, date));
         }
         return days;
     };

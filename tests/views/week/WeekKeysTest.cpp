@@ -12,10 +12,10 @@ struct Keyboard : Device {
         window().settle();
     }
 
-    /// The items that the Tab key visits, from the first one on, until it comes round.
+    /// The items that the Tab key visits, from the one that has the keyboard on, until it comes round.
     [[nodiscard]] QStringList tabStops() const
     {
-        QStringList stops;
+        QStringList stops{window().focused()};
         for (int step = 0; step < 20; ++step) {
             window().press(Qt::Key_Tab);
             if (stops.contains(window().focused()))
