@@ -1,5 +1,4 @@
-#include "database/sync/OneClock.h"
-#include "database/sync/TwoDevices.h"
+#include "database/sync/ClockedPair.h"
 #include "views/settings/pages/AccountPages.h"
 
 // One device changes a day, and the other sets it back after having seen the change. However the two devices go on,
@@ -25,29 +24,7 @@ void PrintTo(const SetBack &row, std::ostream *out)
     *out << row.name;
 }
 
-class SetBackDay : public testing::TestWithParam<SetBack>, public OneClock, public TwoDevices {
-public:
-    SetBackDay() : TwoDevices([this](DeviceOptions &options) { join(options); })
-    {
-        drive(server);
-        connect();
-    }
-
-    /// A run, on the clock that the server's delays go by.
-    bool syncs(Device &device)
-    {
-        device->app.uiFeedbackVerbose(SyncNotice::Started);
-        device.send(DatabaseSyncEvent{.type = DatabaseSyncEvent::STARTSYNC});
-        untilBothRest();
-        return !device->app.bSyncErrorEncountered();
-    }
-
-    void untilBothRest()
-    {
-        EXPECT_TRUE(runUntil([this] { return idle(a) && idle(b); }, std::chrono::minutes(2)))
-            << "The devices never come to rest";
-    }
-};
+struct SetBackDay : testing::TestWithParam<SetBack>, ClockedPair {};
 
 /// How many other days of the week the device that changed the day taps when it is busy, one every 15 s.
 constexpr int BUSY_TAPS = 5;
@@ -98,8 +75,7 @@ TEST_P(SetBackDay, TheLaterChoiceStandsOnBothDevices)
     }
     untilBothRest();
 
-    server.latency().setDelays(milliseconds(0), milliseconds(0), 0);
-    wait(ServerCopy::LONGEST_OVERLAP + seconds(1));
+    pastEveryWindow();
     for (Device *device : row.setterLast ? std::array{&chooser, &setter} : std::array{&setter, &chooser}) {
         EXPECT_TRUE(device->sync());
     }
