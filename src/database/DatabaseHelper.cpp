@@ -114,6 +114,9 @@ bool DatabaseHelper::takeAccount(const QString &username)
 void DatabaseHelper::attemptDatabaseFixup()
 {
     tables.sqlConnection.transaction([this] {
+        // The server matches what goes up under keys that it no longer knows by name, so no two may bear one.
+        tables.categories.tellApartNamesakes();
+        tables.goals.tellApartNamesakes();
         tables.categories.attemptFixUp();
         tables.goals.attemptFixUp();
         tables.logs.attemptFixUp();

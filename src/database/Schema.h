@@ -75,12 +75,18 @@ inline constexpr std::array SERVER_COPY{
                       "dbkey TEXT, goalname TEXT, value INTEGER, PRIMARY KEY (week, goalkey)) WITHOUT ROWID"),
     // The server keys of the rituals that are deleted, which no new ritual may take.
     QLatin1StringView("CREATE TABLE IF NOT EXISTS retiredrituals (goalkey TEXT PRIMARY KEY) WITHOUT ROWID"),
-    // What went up: `value` until it is confirmed, since the answer may be lost while the server took it, and, for
-    // as long as another device's upload built without it may still arrive, what the server held on the days that
-    // it changed (`earlier`, until the moment `until`).
+    // What went up, until it is confirmed, since the answer may be lost while the server took it. Its `earlier` and
+    // `until` held a whole week's window before each day had one of its own (`sentdays`), and are no longer read.
     QLatin1StringView("CREATE TABLE IF NOT EXISTS sentlogs (goalkey TEXT NOT NULL, week INTEGER NOT NULL, "
                       "value INTEGER, earlier INTEGER NOT NULL DEFAULT 0, until INTEGER, "
                       "PRIMARY KEY (goalkey, week)) WITHOUT ROWID"),
+    // For each day that an upload changed, and for as long as another device's upload built without that change may
+    // still arrive (until the moment `until`), what the server held there before, and the pearl that the day keeps
+    // against such an upload (`earlier`). The window belongs to the day: a later change of another day of the week
+    // does not lengthen it.
+    QLatin1StringView("CREATE TABLE IF NOT EXISTS sentdays (goalkey TEXT NOT NULL, week INTEGER NOT NULL, "
+                      "slot INTEGER NOT NULL, earlier INTEGER NOT NULL, until INTEGER NOT NULL, "
+                      "PRIMARY KEY (goalkey, week, slot)) WITHOUT ROWID"),
 };
 /// Files whose `sentlogs` lacks the days that an upload changed are given them.
 inline constexpr QLatin1StringView SENT_DAYS_EXIST{

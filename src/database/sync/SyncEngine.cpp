@@ -10,13 +10,40 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr auto PAUSE_BETWEEN_PHASES = 500ms;
-}
+/// After a window's end, so that the run that it starts begins after it.
+constexpr auto PAST_WINDOW = 1s;
+} // namespace
 
 SyncEngine::SyncEngine(const Context &context, Tables &tables, PopulateDatabase &downloads)
     : _context(context), _run(context.account()), _tables(tables), _downloads(downloads), _queue(context.dispatcher),
-      _pause(context.clock())
+      _pause(context.clock()), _windowEnd(context.clock())
 {
     context.app.followSync(_run);
+    // Every upload notes its days within a transaction, and the next one finds them.
+    _watching = QObject::connect(&tables.sqlConnection, &SqlConnection::aboutToChange, [this] { watchWindows(); });
+}
+
+SyncEngine::~SyncEngine()
+{
+    QObject::disconnect(_watching);
+}
+
+void SyncEngine::watchWindows()
+{
+    const QDateTime now = _context.clock().now();
+    const std::optional<QDateTime> end = _tables.logs.serverCopy().nextWindowEnd(now);
+    if (!end)
+        return;
+    _windowEnd.start(std::chrono::milliseconds(now.msecsTo(*end)) + PAST_WINDOW, [this] { windowEnded(); });
+}
+
+void SyncEngine::windowEnded()
+{
+    // A run under way, or one that fails, leaves what it could not end to the next one, as before.
+    if (_run.inProgress() || !_context.mobile.loggedIn || !_context.mobile.mayReachServer() ||
+        !(_run.twoWay() || !_run.loggedInBefore()))
+        return;
+    _context.send(DatabaseSyncEvent{.type = DatabaseSyncEvent::STARTSYNC});
 }
 
 bool SyncEngine::beginRun()
@@ -141,6 +168,7 @@ void SyncEngine::noteSuccess()
         _run.setLoggedInBefore(true);
     if (_downloads.releaseHeldBackUploads())
         _anotherRunFollows = true;
+    watchWindows();
 }
 
 void SyncEngine::startTestConnection()

@@ -17,6 +17,8 @@ public:
     enum Step { CATEGORIES = 0, GOALS = 1, LOGS = 2 };
 
     SyncEngine(const Context &context, Tables &tables, PopulateDatabase &downloads);
+    ~SyncEngine();
+    Q_DISABLE_COPY_MOVE(SyncEngine)
 
     /// For those that report to the run: the server's answers, the account, the downloads.
     [[nodiscard]] SyncRun &run() { return _run; }
@@ -43,6 +45,12 @@ private:
     void queueDownloads(ServerStatus status);
     void cleanupLocalChanges();
     void noteSuccess();
+    /// When the window of a day that this device changed ends, a run brings down what an upload that overlapped
+    /// this device's may have left there, and ends what the device remembers of it. From then on news of that day
+    /// is another device's choice, and so, of two devices that chose one day in turn, the later choice stays, whose
+    /// window ends last. A device that waited for its next run instead would take a later set-back for an overlap.
+    void watchWindows();
+    void windowEnded();
 
     Context _context;
     SyncRun _run;
@@ -50,6 +58,8 @@ private:
     PopulateDatabase &_downloads;
     EventSequenceDispatcher _queue;
     Timer _pause;
+    Timer _windowEnd;
+    QMetaObject::Connection _watching;
     bool _anotherRunFollows = false;
     bool _downloading = false; ///< The run asks for what changed on the server.
     QDateTime _began;          ///< When the run asked for the server's status.

@@ -26,6 +26,12 @@ public:
     /// `listed` are all the keys of its download: rows under those are other records, whatever their names.
     /// The managers hear of it only when a key changed.
     void storeDownloaded(const Record &record, const QSet<QString> &listed);
+    /// Before a repair sends every record again, under keys that the server no longer knows and so matches by name:
+    /// two live records of one name are told apart, or the server would make them one. The one whose key comes first
+    /// keeps the name, and each other takes it with " (2)", " (3)" and so on, the first that no live record bears.
+    /// The repair sends the new names, and other devices take them. Records with a local key are left to the server's
+    /// match, as always: a new record of a held name is taken for the same one made on two devices.
+    void tellApartNamesakes();
 
 protected:
     NamedRecordDAO(const Context &context, SqlConnection &connection, RecordKind kind, QString table);

@@ -74,8 +74,7 @@ void ServerCopy::remember(const GoalLogList &logs)
 
 void ServerCopy::forgetSent(const Place &place)
 {
-    _sql.execute(u"UPDATE sentlogs SET value = NULL WHERE goalkey = ? AND week = ?"_s, {place.first, place.second});
-    _sql.execute(u"DELETE FROM sentlogs WHERE goalkey = ? AND week = ? AND earlier = 0"_s, {place.first, place.second});
+    _sql.execute(u"DELETE FROM sentlogs WHERE goalkey = ? AND week = ?"_s, {place.first, place.second});
 }
 
 void ServerCopy::moveRitual(const QString &oldKey, const QString &newKey)
@@ -90,6 +89,7 @@ void ServerCopy::forgetRitual(const QString &key)
     _sql.execute(u"DELETE FROM serverlogs WHERE goalkey = ?"_s, {key});
     // An upload of it whose answer was lost is no longer known here either, once its logs are dropped.
     _sql.execute(u"DELETE FROM sentlogs WHERE goalkey = ?"_s, {key});
+    _sql.execute(u"DELETE FROM sentdays WHERE goalkey = ?"_s, {key});
 }
 
 void ServerCopy::restartFromLogsInStep()
@@ -97,6 +97,7 @@ void ServerCopy::restartFromLogsInStep()
     _sql.within([this] {
         _sql.execute(u"DELETE FROM serverlogs"_s);
         _sql.execute(u"DELETE FROM sentlogs"_s);
+        _sql.execute(u"DELETE FROM sentdays"_s);
         _sql.execute(Schema::SERVER_COPY_SEED);
     });
 }

@@ -70,6 +70,8 @@ public:
     /// all of their logs of one kind, the awesome days or the rituals'. A device that syncs one way has no other.
     void forgetReplacedBefore(const QDateTime &moment, int firstWeek = std::numeric_limits<int>::min(),
                               int lastWeek = std::numeric_limits<int>::max(), std::optional<bool> awesome = {});
+    /// The first moment after `now` at which the window of a day that this device changed ends.
+    [[nodiscard]] std::optional<QDateTime> nextWindowEnd(const QDateTime &now) const;
     void moveRitual(const QString &oldKey, const QString &newKey);
     void forgetRitual(const QString &key);
     /// Starts anew from the logs that are in step, as when a file first opens: for another account, whose history

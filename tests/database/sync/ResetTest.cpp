@@ -1,4 +1,5 @@
-#include "database/sync/TwoDevices.h"
+#include "database/sync/ClockedPair.h"
+#include "views/settings/pages/AccountPages.h"
 
 /// When the other device sends its pending change: before the repaired device's history goes up, while it does, or
 /// after.
@@ -52,3 +53,89 @@ TEST_P(RecordsLost, AFreshDeviceGetsTheWholeHistoryAndNoPendingChangeIsLost)
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherOrder, RecordsLost, testing::Values(Other::First, Other::Between, Other::After));
+
+/// When the other device's pearls are made, or, when they wait for the network, when that comes back: at the arrival
+/// of a request of the run that hears of the loss, or of the one after it, which repairs.
+struct Meanwhile {
+    const char *request;
+    bool pending = false;
+    bool firstRun = false;
+};
+
+void PrintTo(const Meanwhile &meanwhile, std::ostream *out)
+{
+    *out << meanwhile.request << (meanwhile.pending ? ", pending" : "") << (meanwhile.firstRun ? ", first run" : "");
+}
+
+struct DuringRepair : testing::TestWithParam<Meanwhile>, ClockedPair {
+    /// At the arrival of that request, `act`, once.
+    void onArrival(const char *request, std::function<void()> act)
+    {
+        server.setFaults([this, request, act = std::move(act)](const Request &arrived) {
+            if ((arrived.method + u' ' + arrived.path).startsWith(QString::fromLatin1(request))) {
+                server.setFaults({});
+                act();
+            }
+            return Fault::None;
+        });
+    }
+};
+
+/// The server really lost the records, and while one device sends its history again, against a slow server, the
+/// other makes pearls: once the windows have ended, every device has them.
+TEST_P(DuringRepair, APearlThatTheOtherDeviceMakesMeanwhileReachesEveryDevice)
+{
+    const Meanwhile &meanwhile = GetParam();
+    ASSERT_TRUE(syncs(b));
+    const auto tap = [this] {
+        b.mark(RUN, DAY.addDays(-7), Pearl::Blue);
+        b.mark(RUN, DAY.addDays(2), Pearl::Blue);
+        b.mark(RUN, DAY.addDays(9), Pearl::Gold);
+    };
+    if (meanwhile.pending) {
+        AccountPages(b->context).setNetworkDisabled(true);
+        tap();
+        untilBothRest();
+    }
+    const auto meanwhileOnB = [&] {
+        onArrival(meanwhile.request, [&] {
+            if (meanwhile.pending)
+                AccountPages(b->context).setNetworkDisabled(false);
+            else
+                tap();
+        });
+    };
+    server.latency().setDelays(std::chrono::milliseconds(100), std::chrono::milliseconds(300), 3);
+    server.setFaults([&](const Request &request) {
+        if (!request.is(u"GET", u"goals.xml"))
+            return Fault::None;
+        if (meanwhile.firstRun)
+            meanwhileOnB();
+        else
+            server.setFaults({});
+        return Fault::RecordsLost;
+    });
+    EXPECT_FALSE(syncs(a));
+    if (!meanwhile.firstRun)
+        meanwhileOnB();
+    EXPECT_TRUE(syncs(a));
+    untilBothRest();
+    server.setFaults({});
+    pastEveryWindow();
+    for (Device *device : {&a, &b, &a, &b})
+        EXPECT_TRUE(syncs(*device));
+    Device c{options()};
+    c.signIn();
+    for (const Device *device : {&a, &b, &c}) {
+        EXPECT_EQ(device->pearls(RUN, DAY.addDays(-7), 17), u"BB.....G.B......G"_s) << (device == &a   ? "A"
+                                                                                        : device == &b ? "B"
+                                                                                                       : "C");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sync, DuringRepair,
+                         testing::Values(Meanwhile{"PUT goals"}, Meanwhile{"GET goallogs"}, Meanwhile{"PUT goallogs"},
+                                         Meanwhile{"POST sync/finish"}, Meanwhile{"PUT goals", true},
+                                         Meanwhile{"PUT goallogs", true}, Meanwhile{"GET goallogs", false, true},
+                                         Meanwhile{"GET awesomes", false, true}, Meanwhile{"GET goallogs", true, true},
+                                         Meanwhile{"POST sync/finish", true, true}));
