@@ -29,8 +29,8 @@ void MonthSideNode::show(MonthSide &side, qreal ratio, bool smooth)
         static_cast<quint64>(calendar.weeks()) << 8 | static_cast<quint64>(side.frameVariant());
     const Kept &frame = kept(Kind::Frame, frameVariant, [&] { return side.framePicture(ratio); });
     place(0, frame.texture.get(), QRectF(QPointF(), side.size()), smooth);
-    // A page changes most cells. A renderer that paints by regions clips each picture to the region that changed, and
-    // many small rectangles cost it more than the whole panel as one: that it repaints faster.
+    // A page changes most cells. The software renderer clips each picture to the region that changed, and the many
+    // small rectangles around the cells cost it more than repainting the whole panel as one.
     if (_window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
         childAtIndex(0)->markDirty(QSGNode::DirtyMaterial);
 
