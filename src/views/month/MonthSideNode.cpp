@@ -14,13 +14,22 @@ constexpr int FIRST_DAY_NODE = 2;
 MonthSideNode::~MonthSideNode()
 {
     // The nodes go first: each shows a texture that this node owns.
-    removeAllChildNodes();
+    dropPieces();
+}
+
+void MonthSideNode::dropPieces()
+{
+    // Taking a node out of the scene leaves it to whoever took it.
+    while (QSGNode *node = firstChild()) {
+        removeChildNode(node);
+        delete node;
+    }
 }
 
 void MonthSideNode::show(MonthSide &side, qreal ratio, bool smooth)
 {
     if (ratio != _ratio) {
-        removeAllChildNodes();
+        dropPieces();
         _kept.clear();
         _ratio = ratio;
     }
