@@ -40,7 +40,7 @@ double measurePaging(const LongHistory &device, Bare &bare, const char *weekName
     if (!months)
         return week;
 
-    Figure::report(weekName, week, 3);
+    Figure::report(weekName, week, 2);
     const GoalVO goal = device.ritual(u"Ritual 7"_s);
     Figure::compare("month_page", 3, MANY, timed([&] {
                         device.send(

@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
     const QGuiApplication application(argc, argv);
 
     if (Figure::wanted({"week_page", "month_page", "pearl_store", "first_day", "download_store", "start"})) {
-        LongHistory tenfold({.now = QDateTime::currentDateTime()}, LongHistory::WEEKS * 10);
+        LongHistory tenfold({.now = QDateTime::currentDateTime()}, LongHistory::WEEKS, LongHistory::RITUALS * 10);
         measureDatabase(tenfold);
         measureStart(tenfold);
     }

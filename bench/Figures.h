@@ -27,7 +27,7 @@ struct LongHistory;
 /// A sample that is the time of a piece of work.
 [[nodiscard]] Figure::Sample timed(std::function<void()> work);
 
-/// Each is given a device with ten times the long history, up to today.
+/// Each is given a device with ten times the rituals of the long history, over its weeks up to today.
 void measureDatabase(const LongHistory &tenfold);
 void measureScreens();
 void measureStart(LongHistory &tenfold);

@@ -73,18 +73,20 @@ void Bare::write(const GoalLogVO &log)
         {log.key, log.goalkey, log.goalname, log.value.bits(), log.week});
 }
 
-LongHistory::LongHistory(DeviceOptions options, int weeks) : Device({.now = options.now})
+LongHistory::LongHistory(DeviceOptions options, int weeks, int rituals) : Device({.now = options.now})
 {
     (*this)->platform.accounts->saveValue(u"uniqueid"_s, u"u7"_s);
     GoalList goals{{.key = Keys::AWESOME_GOAL, .name = Keys::AWESOME_NAME}};
     QRandomGenerator random(1);
-    for (int number = 0; number < RITUALS; ++number) {
+    for (int number = 0; number < rituals; ++number) {
         const QString name = u"Ritual %1"_s.arg(number);
         addRitual(name, random.bounded(256), categories().at(number % 8));
         goals.append(ritual(name));
     }
 
     const int today = presenter().currentWeek;
+    if (today - weeks < 0)
+        qFatal("A history of %d weeks begins before the first week that the app shows", weeks);
     for (int week = today - weeks + 1; week <= today; ++week) {
         for (const GoalVO &goal : std::as_const(goals)) {
             WeekValue value;

@@ -25,11 +25,14 @@ private:
 };
 
 /// A device with 50 rituals that have a log for each week up to its today, and with the awesome logs.
+///
+/// A history that grows does so within the weeks that the app shows, which begin in 2010: by more rituals, or by
+/// fewer weeks for a smaller one.
 struct LongHistory : Device {
     static constexpr int RITUALS = 50;
     static constexpr int WEEKS = 780;
 
-    explicit LongHistory(DeviceOptions options = {}, int weeks = WEEKS);
+    explicit LongHistory(DeviceOptions options = {}, int weeks = WEEKS, int rituals = RITUALS);
 
     GoalLogList logs;
 };

@@ -35,7 +35,7 @@ QQuickItem *partOf(QQuickItem *item, const char *type)
 
 /// Compares paging by the next arrow with the page's bare queries and one repaint of the part of the window that a
 /// page changes, from the pictures that it already has.
-void measurePage(const char *name, const LongHistory &device, const char *changedPart,
+void measurePage(const char *name, double limit, const LongHistory &device, const char *changedPart,
                  const std::function<void()> &bareQueries)
 {
     Window &window = device.window();
@@ -60,7 +60,7 @@ void measurePage(const char *name, const LongHistory &device, const char *change
         timeToFrame(quick, [&] { part->setX(x); });
         return time;
     };
-    Figure::compare(name, 3, SAMPLES, page, floor);
+    Figure::compare(name, limit, SAMPLES, page, floor);
 }
 
 void measureIdle(const LongHistory &device)
@@ -87,10 +87,10 @@ void measureScreens()
     device.clock->advance(2s);
 
     device.show(SUNDAY.addYears(-10));
-    measurePage("page_frame", device, "PearlGrid", [&] { bare.readWeek(dates.getCurrentDateVO()->week); });
+    measurePage("page_frame", 3, device, "PearlGrid", [&] { bare.readWeek(dates.getCurrentDateVO()->week); });
     measureIdle(device);
 
     device.window().tap(u"idRitual:Ritual 8"_s);
     const GoalVO ritual = device.ritual(u"Ritual 8"_s);
-    measurePage("month_frame", device, "MonthSideItem", [&] { bare.readMonth(*dates.getCurrentDateVO(), ritual); });
+    measurePage("month_frame", 2, device, "MonthSideItem", [&] { bare.readMonth(*dates.getCurrentDateVO(), ritual); });
 }

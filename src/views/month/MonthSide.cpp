@@ -17,7 +17,8 @@ constexpr int TABLET_LABEL_SIZE = 18;
 } // namespace
 
 MonthSide::MonthSide(const ApplicationDataModel &app)
-    : _calendar(app), _labelFont(CalendarLook::font(app.tabletMode ? TABLET_LABEL_SIZE : PHONE_LABEL_SIZE))
+    : _calendar(app), _labelFont(CalendarLook::font(app.tabletMode ? TABLET_LABEL_SIZE : PHONE_LABEL_SIZE)),
+      _labelMetrics(_labelFont)
 {
 }
 
@@ -101,9 +102,14 @@ void MonthSide::paintPanel(QPainter &painter) const
 
 void MonthSide::paintLabel(QPainter &painter) const
 {
+    // One line needs no layout, which would cost more than the rest of the label at each page: it is drawn where a
+    // layout would centre it.
+    const QRectF area = labelArea();
+    const QPointF baseline(area.x() + (area.width() - _labelMetrics.horizontalAdvance(_label)) / 2,
+                           area.y() + (area.height() - _labelMetrics.height()) / 2 + _labelMetrics.ascent());
     painter.setFont(_labelFont);
     painter.setPen(Qt::white);
-    painter.drawText(labelArea(), Qt::AlignCenter, _label);
+    painter.drawText(baseline, _label);
 }
 
 std::optional<QString> MonthSide::captureImage(const QString &path) const

@@ -3,6 +3,7 @@
 #include "components/PaintCache.h"
 #include "components/month/MonthViewComponentMobile.h"
 
+#include <QFontMetricsF>
 #include <QRect>
 
 /// The month screen's side panel: the month's label over its calendar. One painter serves the window and the snapshot.
@@ -57,6 +58,7 @@ private:
     /// Months of four, five and six weeks come in turn.
     PaintCache _frame{PaintCache::Cover::Whole};
     QFont _labelFont;
+    QFontMetricsF _labelMetrics;
     QString _label;
     qreal _shownScale = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 
 namespace {
 
@@ -13,13 +14,22 @@ constexpr int FIRST_DAY_NODE = 2;
 MonthSideNode::~MonthSideNode()
 {
     // The nodes go first: each shows a texture that this node owns.
-    removeAllChildNodes();
+    dropPieces();
+}
+
+void MonthSideNode::dropPieces()
+{
+    // Taking a node out of the scene leaves it to whoever took it.
+    while (QSGNode *node = firstChild()) {
+        removeChildNode(node);
+        delete node;
+    }
 }
 
 void MonthSideNode::show(MonthSide &side, qreal ratio, bool smooth)
 {
     if (ratio != _ratio) {
-        removeAllChildNodes();
+        dropPieces();
         _kept.clear();
         _ratio = ratio;
     }
@@ -28,6 +38,10 @@ void MonthSideNode::show(MonthSide &side, qreal ratio, bool smooth)
         static_cast<quint64>(calendar.weeks()) << 8 | static_cast<quint64>(side.frameVariant());
     const Kept &frame = kept(Kind::Frame, frameVariant, [&] { return side.framePicture(ratio); });
     place(0, frame.texture.get(), QRectF(QPointF(), side.size()), smooth);
+    // A page changes most cells. The software renderer clips each picture to the region that changed, and the many
+    // small rectangles around the cells cost it more than repainting the whole panel as one.
+    if (_window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        childAtIndex(0)->markDirty(QSGNode::DirtyMaterial);
 
     std::unique_ptr<QSGTexture> label(_window->createTextureFromImage(side.labelPicture(frame.image)));
     place(1, label.get(), side.labelArea(), smooth);

@@ -31,6 +31,8 @@ private:
         std::unique_ptr<QSGTexture> texture;
     };
 
+    /// Takes every node out of the scene and deletes it.
+    void dropPieces();
     const Kept &kept(Kind kind, quint64 variant, const std::function<QImage()> &paint);
     QSGImageNode *piece(int index);
     void place(int index, QSGTexture *texture, const QRectF &area, bool smooth);
