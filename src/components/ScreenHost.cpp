@@ -86,13 +86,18 @@ void ScreenHost::focusFirstControl(QQuickItem *form)
 
 void ScreenHost::catchFocus()
 {
-    QQuickItem *focused = window() ? window()->activeFocusItem() : nullptr;
-    for (const QQuickItem *item = focused; item; item = item->parentItem()) {
-        if (item == _activeForm || item->inherits("QQuickPopupItem"))
-            return;
-    }
-    if (_activeForm)
-        _activeForm->forceActiveFocus();
+    QQuickWindow *shown = window();
+    if (!shown || !_activeForm)
+        return;
+    QQuickItem *focused = shown->activeFocusItem();
+    // Asked of the items that may hold it, never of the focused item itself: that may be one of the web view's own,
+    // whose type its library keeps to itself. A pop-up's items lie in the window's overlay.
+    const auto holds = [focused](const QQuickItem *item) {
+        return item && (item == focused || item->isAncestorOf(focused));
+    };
+    if (focused && (holds(_activeForm) || holds(shown->property("overlay").value<QQuickItem *>())))
+        return;
+    _activeForm->forceActiveFocus();
 }
 
 QQuickItem *ScreenHost::formOf(const std::shared_ptr<Screen> &screen)
