@@ -62,7 +62,7 @@ void measureStart(LongHistory &tenfold)
         "start_time", 3, SAMPLES, [&] { return once().milliseconds - FIXED_WAIT_MS; },
         [&] { return floor().milliseconds; });
     Figure::compare(
-        "start_memory", 2, SAMPLES, [&] { return once().peakKilobytes; }, [&] { return floor().peakKilobytes; });
+        "start_memory", 1.7, SAMPLES, [&] { return once().peakKilobytes; }, [&] { return floor().peakKilobytes; });
     const double tenfoldTime = Figure::measure(
         "start_time at ten times", SAMPLES, [&] { return tenTimes().milliseconds - FIXED_WAIT_MS; },
         [&] { return floor().milliseconds; });
