@@ -6,6 +6,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -91,11 +93,12 @@ void ScreenHost::catchFocus()
         return;
     QQuickItem *focused = shown->activeFocusItem();
     // Asked of the items that may hold it, never of the focused item itself: that may be one of the web view's own,
-    // whose type its library keeps to itself. A pop-up's items lie in the window's overlay.
-    const auto holds = [focused](const QQuickItem *item) {
-        return item && (item == focused || item->isAncestorOf(focused));
-    };
-    if (focused && (holds(_activeForm) || holds(shown->property("overlay").value<QQuickItem *>())))
+    // whose type its library keeps to itself. The pop-ups' items lie in the overlay over the window's content.
+    const auto holds = [focused](const QQuickItem *item) { return item == focused || item->isAncestorOf(focused); };
+    const QList<QQuickItem *> layers = shown->contentItem()->childItems();
+    const bool inPopUp = std::ranges::any_of(
+        layers, [&](const QQuickItem *layer) { return layer->inherits("QQuickOverlay") && holds(layer); });
+    if (focused && (holds(_activeForm) || inPopUp))
         return;
     _activeForm->forceActiveFocus();
 }
