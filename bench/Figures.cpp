@@ -107,8 +107,7 @@ int main(int argc, char *argv[])
         measureScreens();
     if (Figure::wanted({"first_sync"}))
         measureFirstSync();
-    // Long, and with no limit: only when asked for.
-    if (qgetenv("SOLVANE_BENCH_ONLY").startsWith("reset_repair"))
+    if (Figure::wanted({"reset_repair"}))
         measureResetRepair();
     return figuresOverLimit == 0 && !testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? 0 : 1;
 }

@@ -32,5 +32,5 @@ void measureDatabase(const LongHistory &tenfold);
 void measureScreens();
 void measureStart(LongHistory &tenfold);
 void measureFirstSync();
-/// Prints what it measures, and holds it to no limit.
+/// The run that sends everything up again after the server lost the account's records.
 void measureResetRepair();
