@@ -2,6 +2,7 @@
 
 #include "app/SolvaneMobileVede.h"
 #include "components/TargetRings.h"
+#include "components/controls/TextFieldReader.h"
 #include "platform/Session.h"
 #include "platform/StartRequests.h"
 
@@ -80,6 +81,7 @@ void MainWindow::comeForwardFor(const StartRequests *requests)
 void MainWindow::load(const QString &layout, const QVariantMap &properties)
 {
     registerFonts();
+    TextFieldReader::install();
     // The desktop shows the window's icon small; a larger picture would only be held in memory.
     QGuiApplication::setWindowIcon(QIcon(u":/assets/images/appicon_64.png"_s));
     _engine.addImportPath(u":/qml"_s);

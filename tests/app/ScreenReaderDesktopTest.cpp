@@ -49,6 +49,7 @@ TEST(ScreenReaderDesktop, HearsAndPressesTheProgramOverTheRealAccessibilityBus)
     // Each screen and pop-up gives the keyboard to its first control, and the reader's Press and Toggle act.
     EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
               (QStringList{u"focus: push button 'Skip' '' focused"_s, u"password text '' 'Password'"_s,
+                           u"reads '\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF'"_s,
                            u"dialog 'Welcome to Solvane' '' focused"_s, u"focus: push button 'OK' '' focused"_s,
                            u"focus: push button 'Rituals and settings' '' focused"_s,
                            u"focus: push button 'Help' '' focused"_s, u"check box 'Monday' '' checked"_s,

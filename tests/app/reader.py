@@ -72,7 +72,12 @@ def act(name, action='Press', role=None):
 
 print(focused('Skip'))
 act('Sign Up')
-print(heard(find('Password', 'password text')))
+password = find('Password', 'password text')
+print(heard(password))
+# What is typed into a password field is heard as the echo characters on screen, never as itself.
+password.queryEditableText().insertText(0, 'hunter2', 7)
+time.sleep(0.5)
+print('reads %r' % password.queryText().getText(0, -1))
 act('Back')
 act('Skip')
 print(heard(find('Welcome to Solvane', 'dialog')))

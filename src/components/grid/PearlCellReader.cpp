@@ -1,5 +1,6 @@
 #include "components/grid/PearlCellReader.h"
 
+#include "components/ItemReading.h"
 #include "components/grid/PearlCell.h"
 
 #include <QQuickWindow>
@@ -26,23 +27,12 @@ QWindow *PearlCellReader::window() const
 
 QAccessibleInterface *PearlCellReader::parent() const
 {
-    // The nearest item around it that screen readers know; the items that only lay out others are passed over.
-    const QQuickWindow *window = cell()->window();
-    for (QQuickItem *item = cell()->parentItem(); item && window && item != window->contentItem();
-         item = item->parentItem()) {
-        if (QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(item))
-            return reader;
-    }
-    return window ? QAccessible::queryAccessibleInterface(cell()->window()) : nullptr;
+    return ItemReading::parentOf(cell());
 }
 
 QRect PearlCellReader::rect() const
 {
-    const QQuickWindow *window = cell()->window();
-    if (!window)
-        return {};
-    const QRectF inScene = cell()->mapRectToScene(cell()->boundingRect());
-    return QRect(window->mapToGlobal(inScene.topLeft().toPoint()), inScene.size().toSize());
+    return ItemReading::screenRectOf(cell());
 }
 
 QString PearlCellReader::text(QAccessible::Text type) const

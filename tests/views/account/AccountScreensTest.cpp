@@ -216,5 +216,53 @@ TEST_F(AccountScreens, PasswordFieldsTellScreenReadersWhatTheyAre)
         EXPECT_TRUE(reader->state().passwordEdit);
         // Qt blanks a password field's name, so the description carries it, also once a reader has come.
         EXPECT_EQ(reader->text(QAccessible::Description), caption);
+        EXPECT_EQ(reader->role(), QAccessible::EditableText);
     }
+}
+
+TEST_F(AccountScreens, AScreenReaderHearsAPasswordMaskedWhileTypingStillWorks)
+{
+    Device device(firstStart());
+    Window &window = device.window();
+    window.tap(u"idSignup"_s);
+    const QString password = u"hunter2"_s;
+    window.type(u"idPass1"_s, password);
+    window.type(u"idPass1"_s, password + u"!"_s); // a second edit over the first
+    const QString typed = password + u"!"_s;
+    EXPECT_EQ(window.find(u"idPass1"_s)->property("text").toString(), typed);
+
+    QAccessibleInterface *reader = window.reader(u"idPass1"_s);
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE(reader->state().passwordEdit);
+    EXPECT_TRUE(reader->state().focused);
+    EXPECT_EQ(reader->text(QAccessible::Description), u"Password"_s);
+    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
+                                         QAccessible::Help, QAccessible::Accelerator, QAccessible::UserText}) {
+        EXPECT_FALSE(reader->text(kind).contains(password)) << kind;
+    }
+    QAccessibleTextInterface *text = reader->textInterface();
+    ASSERT_TRUE(text);
+    ASSERT_EQ(text->characterCount(), typed.size());
+    const QString heard = text->text(0, text->characterCount());
+    EXPECT_FALSE(heard.contains(password));
+    EXPECT_EQ(heard, window.find(u"idPass1"_s)->property("displayText").toString());
+    EXPECT_EQ(text->cursorPosition(), typed.size());
+    int start = 0;
+    int end = 0;
+    for (const QAccessible::TextBoundaryType piece :
+         {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+        EXPECT_FALSE(text->textAtOffset(2, piece, &start, &end).contains(u'u')) << piece;
+        EXPECT_FALSE(text->textBeforeOffset(2, piece, &start, &end).contains(u'h')) << piece;
+        EXPECT_FALSE(text->textAfterOffset(2, piece, &start, &end).contains(u'2')) << piece;
+    }
+
+    // Selecting all is told as it is, but copies nothing out in the clear.
+    text->setSelection(0, 0, typed.size());
+    EXPECT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, int(typed.size())));
+    QAccessibleEditableTextInterface *editable = reader->editableTextInterface();
+    ASSERT_TRUE(editable);
+    editable->replaceText(0, int(typed.size()), u"newpass"_s);
+    EXPECT_EQ(window.find(u"idPass1"_s)->property("text").toString(), u"newpass"_s);
 }
