@@ -1,7 +1,5 @@
 #include "components/controls/TextFieldReader.h"
 
-#include "components/ItemReading.h"
-
 #include <QMetaEnum>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,7 +20,7 @@ const QObject *attachedTo(const QObject *field)
 
 } // namespace
 
-TextFieldReader::TextFieldReader(QQuickItem *field) : QAccessibleObject(field) {}
+TextFieldReader::TextFieldReader(QQuickItem *field) : ItemReader(field) {}
 
 QAccessibleInterface *TextFieldReader::factory(const QString & /*className*/, QObject *object)
 {
@@ -38,43 +36,23 @@ void TextFieldReader::install()
     QAccessible::installFactory(&TextFieldReader::factory);
 }
 
-QQuickItem *TextFieldReader::field() const
-{
-    return static_cast<QQuickItem *>(object());
-}
-
 bool TextFieldReader::hidesItsText() const
 {
     // `TextInput.Normal` is the one echo mode that shows what was typed.
-    const QMetaObject *type = field()->metaObject();
+    const QMetaObject *type = item()->metaObject();
     const QMetaProperty echo = type->property(type->indexOfProperty("echoMode"));
-    return echo.read(field()).toInt() != echo.enumerator().keyToValue("Normal");
+    return echo.read(item()).toInt() != echo.enumerator().keyToValue("Normal");
 }
 
 QString TextFieldReader::shown() const
 {
-    return field()->property("displayText").toString();
+    return item()->property("displayText").toString();
 }
 
 QString TextFieldReader::spoken(const char *property) const
 {
-    const QObject *attached = attachedTo(field());
+    const QObject *attached = attachedTo(item());
     return attached ? attached->property(property).toString() : QString();
-}
-
-QWindow *TextFieldReader::window() const
-{
-    return field()->window();
-}
-
-QAccessibleInterface *TextFieldReader::parent() const
-{
-    return ItemReading::parentOf(field());
-}
-
-QRect TextFieldReader::rect() const
-{
-    return ItemReading::screenRectOf(field());
 }
 
 QString TextFieldReader::text(QAccessible::Text type) const
@@ -94,15 +72,15 @@ QString TextFieldReader::text(QAccessible::Text type) const
 QAccessible::State TextFieldReader::state() const
 {
     QAccessible::State state;
-    const bool readOnly = field()->property("readOnly").toBool();
+    const bool readOnly = item()->property("readOnly").toBool();
     state.focusable = true;
-    state.focused = field()->hasActiveFocus();
+    state.focused = item()->hasActiveFocus();
     state.passwordEdit = hidesItsText();
     state.editable = !readOnly;
     state.readOnly = readOnly;
     state.selectableText = true;
-    state.disabled = !field()->isEnabled();
-    state.invisible = !field()->isVisible();
+    state.disabled = !item()->isEnabled();
+    state.invisible = !item()->isVisible();
     return state;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleObject>
+#include "components/ItemReader.h"
 
 class QQuickItem;
 
@@ -9,9 +9,7 @@ class QQuickItem;
 ///
 /// Qt's own reader of a text field hands its real text to anyone who asks, also of a password field. This one speaks
 /// through the field's public properties and methods alone.
-class TextFieldReader : public QAccessibleObject,
-                        public QAccessibleTextInterface,
-                        public QAccessibleEditableTextInterface {
+class TextFieldReader : public ItemReader, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
     explicit TextFieldReader(QQuickItem *field);
 
@@ -19,12 +17,6 @@ public:
     static QAccessibleInterface *factory(const QString &className, QObject *object);
     static void install();
 
-    [[nodiscard]] QWindow *window() const override;
-    [[nodiscard]] QAccessibleInterface *parent() const override;
-    [[nodiscard]] QAccessibleInterface *child(int /*index*/) const override { return nullptr; }
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface * /*child*/) const override { return -1; }
-    [[nodiscard]] QRect rect() const override;
     [[nodiscard]] QString text(QAccessible::Text type) const override;
     [[nodiscard]] QAccessible::Role role() const override { return QAccessible::EditableText; }
     [[nodiscard]] QAccessible::State state() const override;
@@ -55,7 +47,6 @@ public:
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
 private:
-    [[nodiscard]] QQuickItem *field() const;
     [[nodiscard]] bool hidesItsText() const;
     /// The text as the field shows it: echo characters in place of what was typed.
     [[nodiscard]] QString shown() const;

@@ -17,13 +17,13 @@ int intOf(const QQuickItem *field, const char *property)
 void TextFieldReader::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     const bool any = selectionIndex == 0 && selectionCount() == 1;
-    *startOffset = any ? intOf(field(), "selectionStart") : 0;
-    *endOffset = any ? intOf(field(), "selectionEnd") : 0;
+    *startOffset = any ? intOf(item(), "selectionStart") : 0;
+    *endOffset = any ? intOf(item(), "selectionEnd") : 0;
 }
 
 int TextFieldReader::selectionCount() const
 {
-    return intOf(field(), "selectionStart") == intOf(field(), "selectionEnd") ? 0 : 1;
+    return intOf(item(), "selectionStart") == intOf(item(), "selectionEnd") ? 0 : 1;
 }
 
 void TextFieldReader::addSelection(int startOffset, int endOffset)
@@ -34,23 +34,23 @@ void TextFieldReader::addSelection(int startOffset, int endOffset)
 void TextFieldReader::removeSelection(int selectionIndex)
 {
     if (selectionIndex == 0)
-        QMetaObject::invokeMethod(field(), "deselect");
+        QMetaObject::invokeMethod(item(), "deselect");
 }
 
 void TextFieldReader::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (selectionIndex == 0)
-        QMetaObject::invokeMethod(field(), "select", Q_ARG(int, startOffset), Q_ARG(int, endOffset));
+        QMetaObject::invokeMethod(item(), "select", Q_ARG(int, startOffset), Q_ARG(int, endOffset));
 }
 
 int TextFieldReader::cursorPosition() const
 {
-    return intOf(field(), "cursorPosition");
+    return intOf(item(), "cursorPosition");
 }
 
 void TextFieldReader::setCursorPosition(int position)
 {
-    field()->setProperty("cursorPosition", position);
+    item()->setProperty("cursorPosition", position);
 }
 
 QString TextFieldReader::text(int startOffset, int endOffset) const
@@ -66,25 +66,25 @@ int TextFieldReader::characterCount() const
 QRect TextFieldReader::characterRect(int offset) const
 {
     QRectF caret;
-    QMetaObject::invokeMethod(field(), "positionToRectangle", Q_RETURN_ARG(QRectF, caret), Q_ARG(int, offset));
+    QMetaObject::invokeMethod(item(), "positionToRectangle", Q_RETURN_ARG(QRectF, caret), Q_ARG(int, offset));
     QRectF next;
-    QMetaObject::invokeMethod(field(), "positionToRectangle", Q_RETURN_ARG(QRectF, next), Q_ARG(int, offset + 1));
+    QMetaObject::invokeMethod(item(), "positionToRectangle", Q_RETURN_ARG(QRectF, next), Q_ARG(int, offset + 1));
     const QRectF inScene =
-        field()->mapRectToScene(QRectF(caret.topLeft(), QSizeF(next.x() - caret.x(), caret.height())));
-    const QQuickWindow *window = field()->window();
+        item()->mapRectToScene(QRectF(caret.topLeft(), QSizeF(next.x() - caret.x(), caret.height())));
+    const QQuickWindow *window = item()->window();
     return window ? QRect(window->mapToGlobal(inScene.topLeft().toPoint()), inScene.size().toSize()) : QRect();
 }
 
 int TextFieldReader::offsetAtPoint(const QPoint &point) const
 {
     // The field's own `positionAt` is for QML alone; a password is short, so its offsets are simply tried in turn.
-    const QQuickWindow *window = field()->window();
+    const QQuickWindow *window = item()->window();
     if (!window)
         return -1;
-    const qreal x = field()->mapFromScene(window->mapFromGlobal(point)).x();
+    const qreal x = item()->mapFromScene(window->mapFromGlobal(point)).x();
     for (int offset = 0; offset < characterCount(); ++offset) {
         const QRect box = characterRect(offset);
-        if (box.contains(point) || field()->mapFromScene(window->mapFromGlobal(box.topRight())).x() > x)
+        if (box.contains(point) || item()->mapFromScene(window->mapFromGlobal(box.topRight())).x() > x)
             return offset;
     }
     return -1;
@@ -133,12 +133,12 @@ QString TextFieldReader::attributes(int offset, int *startOffset, int *endOffset
 
 void TextFieldReader::deleteText(int startOffset, int endOffset)
 {
-    QMetaObject::invokeMethod(field(), "remove", Q_ARG(int, startOffset), Q_ARG(int, endOffset));
+    QMetaObject::invokeMethod(item(), "remove", Q_ARG(int, startOffset), Q_ARG(int, endOffset));
 }
 
 void TextFieldReader::insertText(int offset, const QString &text)
 {
-    QMetaObject::invokeMethod(field(), "insert", Q_ARG(int, offset), Q_ARG(QString, text));
+    QMetaObject::invokeMethod(item(), "insert", Q_ARG(int, offset), Q_ARG(QString, text));
 }
 
 void TextFieldReader::replaceText(int startOffset, int endOffset, const QString &text)

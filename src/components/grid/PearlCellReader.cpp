@@ -1,13 +1,12 @@
 #include "components/grid/PearlCellReader.h"
 
-#include "components/ItemReading.h"
 #include "components/grid/PearlCell.h"
 
 #include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
 
-PearlCellReader::PearlCellReader(PearlCell *cell) : QAccessibleObject(cell) {}
+PearlCellReader::PearlCellReader(PearlCell *cell) : ItemReader(cell) {}
 
 QAccessibleInterface *PearlCellReader::factory(const QString &className, QObject *object)
 {
@@ -18,21 +17,6 @@ QAccessibleInterface *PearlCellReader::factory(const QString &className, QObject
 PearlCell *PearlCellReader::cell() const
 {
     return static_cast<PearlCell *>(object());
-}
-
-QWindow *PearlCellReader::window() const
-{
-    return cell()->window();
-}
-
-QAccessibleInterface *PearlCellReader::parent() const
-{
-    return ItemReading::parentOf(cell());
-}
-
-QRect PearlCellReader::rect() const
-{
-    return ItemReading::screenRectOf(cell());
 }
 
 QString PearlCellReader::text(QAccessible::Text type) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleObject>
+#include "components/ItemReader.h"
 
 class PearlCell;
 
@@ -8,19 +8,13 @@ class PearlCell;
 ///
 /// The words are put together when they are asked for, not kept in the cell: a page changes every cell, and keeping
 /// words up to date there would cost each page a binding for each cell, for a reader that may never ask.
-class PearlCellReader : public QAccessibleObject, public QAccessibleActionInterface {
+class PearlCellReader : public ItemReader, public QAccessibleActionInterface {
 public:
     explicit PearlCellReader(PearlCell *cell);
 
     /// Makes the readers of the pearl cells; installed once.
     static QAccessibleInterface *factory(const QString &className, QObject *object);
 
-    [[nodiscard]] QWindow *window() const override;
-    [[nodiscard]] QAccessibleInterface *parent() const override;
-    [[nodiscard]] QAccessibleInterface *child(int /*index*/) const override { return nullptr; }
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface * /*child*/) const override { return -1; }
-    [[nodiscard]] QRect rect() const override;
     [[nodiscard]] QString text(QAccessible::Text type) const override;
     [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Button; }
     [[nodiscard]] QAccessible::State state() const override;
